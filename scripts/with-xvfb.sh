@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb server of its own, so that tests which
+# change the server's keyboard layout or clipboard cannot disturb each other.
+# Usage: with-xvfb.sh command [args...]
+set -euo pipefail
+
+fifo_dir=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
+mkfifo "$fifo_dir/displayfd"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$fifo_dir/displayfd" \
+  >"$fifo_dir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+
+display_number=""
+if ! read -r -t 20 display_number <"$fifo_dir/displayfd"; then
+  echo "with-xvfb: Xvfb did not start" >&2
+  cat "$fifo_dir/xvfb.log" >&2 || true
+  exit 1
+fi
+export DISPLAY=":$display_number"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+set +e
+"$@"
+status=$?
+set -e
+exit "$status"

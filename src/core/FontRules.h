@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MessageText.h"
+
+namespace garbolin::core {
+
+inline constexpr int kRasterTag = 82;    // 'R'
+inline constexpr int kTrueTypeTag = 84;  // 'T'
+inline constexpr int kOtherTag = 86;     // 'V'
+
+// The type tag of a family's type bits; the raster bit is tested first.
+int fontTypeTag(unsigned typeBits);
+
+enum class FontPicture { TrueType, Raster, Other };
+// The picture of an entry's tag: 84 TrueType, 82 raster, anything else other.
+FontPicture fontPictureOfTag(int tag);
+
+struct FontEntry {
+    std::string name;  // UTF-8
+    int tag = kOtherTag;
+    friend bool operator==(const FontEntry&, const FontEntry&) = default;
+};
+
+// The list control's case-insensitive ordering.
+bool fontNameLess(std::string_view a, std::string_view b);
+
+// Inserts an entry at its sorted place; returns its index.
+int insertSorted(std::vector<FontEntry>& list, FontEntry entry);
+
+// The list's exact search: a whole-name match that ignores case; -1 when
+// no entry matches.
+int findFontExact(const std::vector<FontEntry>& list, std::string_view name);
+
+// "Arial", the font chosen at start when present.
+std::string_view preferredFontName();
+
+// Whether a chosen name is refused: exactly "Arial Unicode MS", case
+// included.
+bool isRefusedFont(std::string_view chosenName);
+
+// The refusal on a plain list: remembers the selected index, selects index
+// 2, deletes the remembered entry. Returns the index selected afterwards,
+// -1 when no entry is selected (the third entry itself was deleted, or the
+// list had no third entry).
+int refuseSelectedFont(std::vector<FontEntry>& list, int selectedIndex);
+
+// The refusal's message box (warning icon, OK).
+MessageText fontRefusalMessage(bool spanishUi);
+
+// The simple message shown when repainting the grid fails.
+std::string_view repaintFailureMessage(bool spanishUi);
+
+}  // namespace garbolin::core

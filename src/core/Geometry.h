@@ -1,0 +1,36 @@
+#pragma once
+
+namespace garbolin::core {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A window's outer frame in screen pixels.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A rectangle of grid cells, all four inclusive: columns Left..Right,
+// rows Top..Bottom, with Left <= Right and Top <= Bottom.
+struct GridRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const GridRect&, const GridRect&) = default;
+};
+
+}  // namespace garbolin::core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Geometry.h"
+
+namespace garbolin::core {
+
+enum class Bubble {
+    FontList,          // ComboBox1ContextPopup
+    CopyButton,        // BitBtn2ContextPopup
+    SystemLanguage,    // Label2ContextPopup
+    KeyboardLanguage,  // Label5ContextPopup
+    SettingsButton,    // PopupMenu1Popup
+    KeyboardType,      // Label4ContextPopup
+    WhatIsThis,        // Quesesto1Click
+};
+
+std::string_view bubbleText(Bubble bubble, bool spanishUi);
+
+// The bubble's frame for a main window frame, the font list's present
+// width and the bubble's designed frame. "What is this?" keeps its
+// designed left and size; only its top follows the main window.
+Rect bubbleGeometry(Bubble bubble, const Rect& mainWindowFrame, int fontListWidth,
+                    const Rect& designedBubbleFrame);
+
+// The close mark's tooltip, "Cerrar" in both languages.
+std::string_view bubbleCloseHint();
+
+}  // namespace garbolin::core

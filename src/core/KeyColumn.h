@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/SystemServices.h"
+
+namespace garbolin::core {
+
+// The modifier words for a shift state: "Mayús+ AltGr+ " / "Shift+ AltGr+ "
+// for 7, "AltGr+ " for 6, else the pieces of bits 1, 2 and 4 in order.
+std::string modifierPrefix(unsigned shiftState, bool spanishUi);
+
+// The key text of a code: prefix and key name, empty when no key types
+// it; always "Ctrl+ C" for code 3.
+std::string keyText(std::uint8_t code, const SystemServices& services, bool spanishUi);
+
+}  // namespace garbolin::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace garbolin::core {
+
+// "Tecla Virtual: [Hex] " / "Virtual key code: [Hex] ".
+std::string_view keyMessagePrefix(bool spanishUi);
+
+// The description row of a virtual-key code in the interface language's
+// table; "\tIndefinida" (in both languages) for a code without a row.
+std::string_view keyDescription(unsigned keyCode, bool spanishUi);
+
+// The status message of a key-down: prefix and description.
+std::string keyDownMessage(unsigned keyCode, bool spanishUi);
+
+}  // namespace garbolin::core

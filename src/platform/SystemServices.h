@@ -1,0 +1,94 @@
+#pragma once
+
+// What the program asks of the operating system, with Windows semantics:
+// input-locale handles, virtual-key codes, shift-state bits, language ids,
+// font type bits. The Windows backend answers with the real calls; the Linux
+// backend answers what Windows would answer on an equivalent system; tests
+// use a scripted fake.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace garbolin {
+
+// Shift-state bits of a key-scan result (high byte).
+inline constexpr unsigned kShiftBit = 1;
+inline constexpr unsigned kCtrlBit = 2;
+inline constexpr unsigned kAltBit = 4;
+
+// Font type bits of a font family.
+inline constexpr unsigned kRasterFontType = 1;
+inline constexpr unsigned kTrueTypeFontType = 4;
+
+struct FontFamily {
+    std::string faceName;  // UTF-8
+    unsigned typeBits = 0;
+};
+
+class SystemServices {
+public:
+    virtual ~SystemServices() = default;
+
+    // GetKeyboardLayout(0): the input-locale handle of the active layout.
+    // Low word: the input language id; high word: the device part.
+    virtual std::uint32_t keyboardLayout() const = 0;
+
+    // GetKeyboardLayoutNameA: the layout's name (8 hex digits), or nothing
+    // when the query fails.
+    virtual std::optional<std::string> keyboardLayoutName() const = 0;
+
+    // VkKeyScanA: low byte the virtual-key code, high byte the shift state;
+    // -1 when no key of the layout types the character.
+    virtual std::int16_t vkKeyScan(std::uint8_t ansiCharacter) const = 0;
+
+    // MapVirtualKeyA(virtualKey, 0): the key's scan code, 0 when none.
+    virtual unsigned scanCodeOfVirtualKey(unsigned virtualKey) const = 0;
+
+    // GetKeyNameTextA(scanCode << 16): the key's name in UTF-8, empty when
+    // it has none.
+    virtual std::string keyNameOfScanCode(unsigned scanCode) const = 0;
+
+    // GetKeyboardType(typeIndex): 0 gives the keyboard type, 2 the
+    // function-key class; 0 on failure.
+    virtual int keyboardType(int typeIndex) const = 0;
+
+    // GetSystemDefaultLangID.
+    virtual std::uint16_t systemDefaultLanguageId() const = 0;
+
+    // The system's display name of a locale id's language, in the system's
+    // language; nothing when the system does not list the locale.
+    virtual std::optional<std::string> localeDisplayName(std::uint32_t localeId) const = 0;
+
+    // GetACP.
+    virtual unsigned ansiCodePage() const = 0;
+
+    // MultiByteToWideChar for one byte of the ANSI code page, as UTF-8.
+    // Code 0 gives a one-character string holding the zero character.
+    virtual std::string ansiToUtf8(std::uint8_t byte) const = 0;
+
+    // The byte of the ANSI code page for a Unicode character; nothing when
+    // the code page has no such character.
+    virtual std::optional<std::uint8_t> unicodeToAnsi(char32_t character) const = 0;
+
+    // Whether the system has its keyboard-settings program (on Windows:
+    // control.exe in the Windows directory).
+    virtual bool keyboardSettingsAvailable() const = 0;
+
+    // ShellExecuteA("open", <keyboard-settings program>, parameters): a
+    // value above 32 on success, 32 or less on failure.
+    virtual std::intptr_t launchKeyboardSettings(const std::string& parameters) = 0;
+
+    // EnumFontFamiliesA on the display: every font family once.
+    virtual std::vector<FontFamily> fontFamilies() const = 0;
+
+    // The virtual-key code of a key event, from what the window system
+    // gives natively (on Windows the native virtual key is the code; on
+    // Linux the X key code and keysym are mapped by the same rules as the
+    // key scan). 0 when the event does not map to a key.
+    virtual unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
+                                          std::uint32_t nativeVirtualKey) const = 0;
+};
+
+}  // namespace garbolin

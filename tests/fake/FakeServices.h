@@ -1,0 +1,80 @@
+#pragma once
+
+// A scripted SystemServices for tests: every answer is a public field that a
+// test sets. The defaults describe a Western system with a US layout, a
+// 1252 code page, Control Panel and a few fonts.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/SystemServices.h"
+
+namespace garbolin::testing {
+
+class FakeServices : public SystemServices {
+public:
+    std::uint32_t layoutHandle = 0x04090409;
+    bool layoutNameSucceeds = true;
+    // Key-scan results by ANSI byte; a byte not listed gives -1.
+    std::map<std::uint8_t, std::int16_t> keyScans;
+    // Scan codes by virtual key; a key not listed gives 0.
+    std::map<unsigned, unsigned> scanCodes;
+    // Key names by scan code; a code not listed gives no name.
+    std::map<unsigned, std::string> keyNames;
+    int keyboardTypeValue = 4;
+    int functionKeyClass = 4;
+    std::uint16_t systemLanguage = 0x0409;
+    // Display names by locale id; an id not listed is not known.
+    std::map<std::uint32_t, std::string> localeNames = {
+        {0x0409, "English (United States)"},
+        {0x0C0A, "Spanish (Spain)"},
+        {0x080A, "Spanish (Mexico)"},
+    };
+    bool settingsAvailable = true;
+    // What each launch returns, in order; missing entries give 2 (failure).
+    std::vector<std::intptr_t> launchResults = {42};
+    std::vector<std::string> launches;  // the parameters of each launch
+    std::vector<FontFamily> fonts = {
+        {"Arial", kTrueTypeFontType},
+        {"Courier", kRasterFontType},
+        {"DejaVu Sans", kTrueTypeFontType},
+    };
+    // Virtual keys by native virtual key; a key not listed maps to itself.
+    std::map<std::uint32_t, unsigned> nativeKeys;
+
+    // Scripts a key: the character `ansi` is typed by virtual key `vk` with
+    // shift state `shift`, on a key with scan code `scan` named `name`.
+    void addKey(std::uint8_t ansi, unsigned vk, unsigned shift, unsigned scan,
+                const std::string& name) {
+        keyScans[ansi] = static_cast<std::int16_t>((shift << 8) | vk);
+        scanCodes[vk] = scan;
+        keyNames[scan] = name;
+    }
+
+    std::uint32_t keyboardLayout() const override { return layoutHandle; }
+    std::optional<std::string> keyboardLayoutName() const override;
+    std::int16_t vkKeyScan(std::uint8_t ansiCharacter) const override;
+    unsigned scanCodeOfVirtualKey(unsigned virtualKey) const override;
+    std::string keyNameOfScanCode(unsigned scanCode) const override;
+    int keyboardType(int typeIndex) const override;
+    std::uint16_t systemDefaultLanguageId() const override { return systemLanguage; }
+    std::optional<std::string> localeDisplayName(std::uint32_t localeId) const override;
+    unsigned ansiCodePage() const override { return 1252; }
+    std::string ansiToUtf8(std::uint8_t byte) const override;
+    std::optional<std::uint8_t> unicodeToAnsi(char32_t character) const override;
+    bool keyboardSettingsAvailable() const override { return settingsAvailable; }
+    std::intptr_t launchKeyboardSettings(const std::string& parameters) override;
+    std::vector<FontFamily> fontFamilies() const override { return fonts; }
+    unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
+                                  std::uint32_t nativeVirtualKey) const override;
+};
+
+// A Spanish (Spain) layout with the keys the tests use: letters, digits,
+// Shift+2 for the double quote, AltGr+2 for the at sign, AltGr+E for the
+// euro sign, Ñ, and Ctrl+letters for the control characters 1 to 26.
+FakeServices spanishFake();
+
+}  // namespace garbolin::testing
