@@ -33,4 +33,13 @@ struct GridRect {
     friend bool operator==(const GridRect&, const GridRect&) = default;
 };
 
+// The smallest rectangle that holds both corners of a rectangle given as
+// anchor (left, top) and current cell (right, bottom), in either order.
+constexpr GridRect normalized(const GridRect& corners) {
+    return {corners.left < corners.right ? corners.left : corners.right,
+            corners.top < corners.bottom ? corners.top : corners.bottom,
+            corners.left < corners.right ? corners.right : corners.left,
+            corners.top < corners.bottom ? corners.bottom : corners.top};
+}
+
 }  // namespace garbolin::core

@@ -17,7 +17,11 @@ inline constexpr int kHexColumn = 3;
 inline constexpr int kBinaryColumn = 4;
 inline constexpr int kOctalColumn = 5;
 
-constexpr int rowOfCode(std::uint8_t code) { return code + 1; }
-constexpr std::uint8_t codeOfRow(int row) { return static_cast<std::uint8_t>(row - 1); }
+constexpr int rowOfCode(std::uint8_t code) {
+    return code + 1;
+}
+constexpr std::uint8_t codeOfRow(int row) {
+    return static_cast<std::uint8_t>(row - 1);
+}
 
 }  // namespace garbolin::core

@@ -1,0 +1,104 @@
+#include "CopyText.h"
+
+#include <algorithm>
+
+#include "TableGeometry.h"
+#include "Utf8.h"
+
+namespace garbolin::core {
+
+namespace {
+
+constexpr int kLastControlRow = 32;
+// Key texts shorter than this get a second tab, so that the columns after
+// them line up.
+constexpr std::size_t kShortKeyText = 9;
+constexpr std::size_t kSecondTabAfterLength = 2;
+
+// The selection as the grid can hold it: corners in order, inside the
+// code rows and the six columns.
+GridRect clampedToTable(const GridRect& selection) {
+    GridRect rect = normalized(selection);
+    rect.left = std::clamp(rect.left, 0, kTableColumns - 1);
+    rect.right = std::clamp(rect.right, 0, kTableColumns - 1);
+    rect.top = std::clamp(rect.top, kFirstCodeRow, kLastCodeRow);
+    rect.bottom = std::clamp(rect.bottom, kFirstCodeRow, kLastCodeRow);
+    return rect;
+}
+
+}  // namespace
+
+bool copyNeedsWarning(const GridRect& selection) {
+    const GridRect rect = clampedToTable(selection);
+    return rect.top <= kLastControlRow && rect.left < kKeyColumn && rect.right >= kCharacterColumn;
+}
+
+MessageText copyWarning(bool spanishUi) {
+    if (spanishUi) {
+        return {
+            "Está copiando un carácter o caracteres de control no imprimibles. Es posible que "
+            "no obtenga el resultado esperado al pegarlos sobre un documento; mucho menos si "
+            "intenta imprimirlos...\nLos caracteres imprimibles comienzan desde [0032] "
+            "\"ESPACIO\" en adelante.\n\n\t\t¿Desea copiar de todos modos?",
+            "Araca..."};
+    }
+    return {
+        "Copying a non printable character will cause not the desired effects, specially "
+        "when printed.\nThe printable ones begin at [0032] \"Space\".\n\nDo you like to copy "
+        "evenly?",
+        "Warning"};
+}
+
+std::string_view nullCharacterLine() {
+    return " 0000\t[Carácter nulo]\r\n";
+}
+
+std::string buildCopyText(const GridRect& selection, const CellReader& cell) {
+    const GridRect rect = clampedToTable(selection);
+    std::string text;
+    // Characters of `text`; only whether it passed two matters, so it is
+    // kept as it grows instead of being recounted.
+    std::size_t length = 0;
+    int firstRow = rect.top;
+    if (rect.top == kFirstCodeRow) {
+        // Row 1 holds the zero character, which would cut the text short.
+        text = nullCharacterLine();
+        length = utf8Length(text);
+        firstRow = kFirstCodeRow + 1;
+    }
+    for (int row = firstRow; row <= rect.bottom; ++row) {
+        for (int column = rect.left; column <= rect.right; ++column) {
+            const std::string& value = cell(column, row);
+            const std::size_t valueLength = utf8Length(value);
+            text += value;
+            text += '\t';
+            length += valueLength + 1;
+            if (column == kKeyColumn && valueLength < kShortKeyText &&
+                length > kSecondTabAfterLength) {
+                text += '\t';
+                ++length;
+            }
+        }
+        text += "\r\n";
+        length += 2;
+    }
+    return text;
+}
+
+GridRect selectAllRect() {
+    return {5, 1, 0, 256};
+}
+
+GridRect selectPrintablesRect() {
+    return {5, 33, 0, 256};
+}
+
+int printablesJumpThreshold() {
+    return 32;
+}
+
+int printablesJumpRow() {
+    return 47;
+}
+
+}  // namespace garbolin::core

@@ -1,0 +1,63 @@
+#include "InterfaceLanguage.h"
+
+#include <array>
+
+#include "AppTexts.h"
+
+namespace garbolin::core {
+
+namespace {
+
+constexpr std::uint32_t kSpanishPrimaryLanguage = 0x0A;
+
+constexpr std::string_view kCopy = "Copy";
+constexpr std::string_view kInstalledFonts = "Installed fonts";
+
+}  // namespace
+
+bool isSpanishLayout(std::uint32_t layoutHandle) {
+    const std::uint32_t languageId = layoutHandle & 0xFFFF;
+    return (languageId & 0x3FF) == kSpanishPrimaryLanguage;
+}
+
+LanguageChoice chooseInterfaceLanguage(const SystemServices& services) {
+    LanguageChoice choice;
+    const std::uint32_t handle = services.keyboardLayout();
+    // Only the query's success matters; the name itself is not used.
+    choice.layoutNameFailed = !services.keyboardLayoutName().has_value();
+    choice.spanishUi = isSpanishLayout(handle);
+    return choice;
+}
+
+std::string_view layoutNameFailureMessage() {
+    return "Algo salió mal...";
+}
+
+std::span<const ControlText> englishMainWindowTexts() {
+    using P = TextProperty;
+    static const std::array<ControlText, 20> kTexts = {{
+        {"Label7", P::Caption, "Font"},
+        {"BitBtn2", P::Caption, kCopy},
+        {"Label2", P::Caption, "System language"},
+        {"Label5", P::Caption, "Keyboard language"},
+        {"SpeedButton2", P::Caption, "Change"},
+        {"Label3", P::Caption, "Keyboard type"},
+        {"BitBtn1", P::Caption, "Exit"},
+        {"SpeedButton1", P::Caption, "About..."},
+        {"StringGrid1", P::Hint, pressAnyKeyText(false)},
+        {"Label7", P::Hint, kInstalledFonts},
+        {"ComboBox1", P::Hint, kInstalledFonts},
+        {"BitBtn2", P::Hint, "Copy to clipboard"},
+        {"SpeedButton2", P::Hint, "Keyboard settings"},
+        {"BitBtn1", P::Hint, "Good bye"},
+        {"SpeedButton1", P::Hint, "Hello"},
+        {"Quesesto1", P::MenuCaption, "What is this?"},
+        {"Copiar1", P::MenuCaption, kCopy},
+        {"Seleccionartodo1", P::MenuCaption, "Select"},
+        {"Sloimprimibles1", P::MenuCaption, "Printables"},
+        {"Todas1", P::MenuCaption, "All"},
+    }};
+    return kTexts;
+}
+
+}  // namespace garbolin::core

@@ -1,0 +1,57 @@
+#include "KeyColumn.h"
+
+namespace garbolin::core {
+
+namespace {
+
+constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
+constexpr unsigned kShiftAltGrState = kShiftBit | kCtrlBit | kAltBit;
+constexpr unsigned kNoKeyState = 0xFF;
+
+// Code 3 always reads the same, whatever the layout reports for it.
+constexpr std::uint8_t kCtrlCCode = 3;
+constexpr std::string_view kCtrlCText = "Ctrl+ C";
+
+}  // namespace
+
+std::string modifierPrefix(unsigned shiftState, bool spanishUi) {
+    const std::string_view shift = spanishUi ? "Mayús+ " : "Shift+ ";
+    constexpr std::string_view altGr = "AltGr+ ";
+    if (shiftState == kShiftAltGrState) {
+        return std::string(shift).append(altGr);
+    }
+    if (shiftState == kAltGrState) {
+        return std::string(altGr);
+    }
+    std::string prefix;
+    if ((shiftState & kShiftBit) != 0) {
+        prefix += shift;
+    }
+    if ((shiftState & kCtrlBit) != 0) {
+        prefix += "Ctrl+ ";
+    }
+    if ((shiftState & kAltBit) != 0) {
+        prefix += "Alt+ ";
+    }
+    return prefix;
+}
+
+std::string keyText(std::uint8_t code, const SystemServices& services, bool spanishUi) {
+    if (code == kCtrlCCode) {
+        return std::string(kCtrlCText);
+    }
+    const auto scan = static_cast<std::uint16_t>(services.vkKeyScan(code));
+    const unsigned shiftState = scan >> 8;
+    if (shiftState == kNoKeyState) {
+        return {};
+    }
+    const unsigned virtualKey = scan & 0xFF;
+    std::string text = modifierPrefix(shiftState, spanishUi);
+    const unsigned scanCode = services.scanCodeOfVirtualKey(virtualKey);
+    if (scanCode != 0) {
+        text += services.keyNameOfScanCode(scanCode);
+    }
+    return text;
+}
+
+}  // namespace garbolin::core
