@@ -1,0 +1,123 @@
+#include "core/FontRules.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/SystemServices.h"
+
+namespace garbolin::core {
+namespace {
+
+std::vector<FontEntry> listOf(std::initializer_list<const char*> names) {
+    std::vector<FontEntry> list;
+    for (const char* name : names) {
+        list.push_back({name, kTrueTypeTag});
+    }
+    return list;
+}
+
+std::vector<std::string> namesOf(const std::vector<FontEntry>& list) {
+    std::vector<std::string> names;
+    for (const FontEntry& e : list) {
+        names.push_back(e.name);
+    }
+    return names;
+}
+
+TEST(FontRules, TypeTagTestsRasterFirst) {
+    const struct {
+        unsigned bits;
+        int tag;
+        FontPicture picture;
+    } cases[] = {
+        {0, kOtherTag, FontPicture::Other},
+        {kRasterFontType, kRasterTag, FontPicture::Raster},
+        {kTrueTypeFontType, kTrueTypeTag, FontPicture::TrueType},
+        {kRasterFontType | kTrueTypeFontType, kRasterTag, FontPicture::Raster},
+        {2, kOtherTag, FontPicture::Other},  // device font
+        {2 | kTrueTypeFontType, kTrueTypeTag, FontPicture::TrueType},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fontTypeTag(c.bits), c.tag) << c.bits;
+        EXPECT_EQ(fontPictureOfTag(fontTypeTag(c.bits)), c.picture) << c.bits;
+    }
+    EXPECT_EQ(fontPictureOfTag(0), FontPicture::Other);
+}
+
+TEST(FontRules, InsertKeepsCaseInsensitiveOrder) {
+    std::vector<FontEntry> list;
+    for (const char* name : {"courier", "Arial", "DejaVu Sans", "arial black", "Zapf", "Éric",
+                             "ebrima", "Bitstream", "Arial"}) {
+        const int index = insertSorted(list, {name, kTrueTypeTag});
+        EXPECT_EQ(list[static_cast<std::size_t>(index)].name, name);
+    }
+    EXPECT_EQ(namesOf(list),
+              (std::vector<std::string>{"Arial", "Arial", "arial black", "Bitstream", "courier",
+                                        "DejaVu Sans", "ebrima", "Zapf", "Éric"}));
+    EXPECT_TRUE(fontNameLess("arial", "Arial Black"));
+    EXPECT_FALSE(fontNameLess("ARIAL", "arial"));
+    EXPECT_FALSE(fontNameLess("arial", "ARIAL"));
+}
+
+TEST(FontRules, ExactSearchMatchesWholeNameIgnoringCase) {
+    const auto list = listOf({"Arial Black", "arial", "Courier", "Éric"});
+    EXPECT_EQ(findFontExact(list, preferredFontName()), 1);
+    EXPECT_EQ(findFontExact(list, "ARIAL"), 1);
+    EXPECT_EQ(findFontExact(list, "éRIC"), 3);
+    EXPECT_EQ(findFontExact(list, "Aria"), -1);
+    EXPECT_EQ(findFontExact(list, "Arial "), -1);
+    EXPECT_EQ(findFontExact(listOf({"Arial Black"}), "Arial"), -1);
+    EXPECT_EQ(findFontExact({}, "Arial"), -1);
+}
+
+TEST(FontRules, RefusalIsCaseSensitiveAndWhole) {
+    EXPECT_TRUE(isRefusedFont("Arial Unicode MS"));
+    EXPECT_FALSE(isRefusedFont("arial unicode ms"));
+    EXPECT_FALSE(isRefusedFont("Arial Unicode MS Bold"));
+    EXPECT_FALSE(isRefusedFont("Arial Unicode"));
+    EXPECT_FALSE(isRefusedFont(""));
+}
+
+TEST(FontRules, RefusalSelectsThirdEntryThenDeletes) {
+    const struct {
+        std::vector<FontEntry> list;
+        int refused;
+        std::vector<std::string> after;
+        int selected;  // -1: nothing selected
+    } cases[] = {
+        // Before the third entry: the entry that was third stays selected.
+        {listOf({"U", "A", "B", "C", "D"}), 0, {"A", "B", "C", "D"}, 1},
+        {listOf({"A", "U", "B", "C", "D"}), 1, {"A", "B", "C", "D"}, 1},
+        // The third entry itself: nothing is selected.
+        {listOf({"A", "B", "U", "C", "D"}), 2, {"A", "B", "C", "D"}, -1},
+        // After it: the third entry stays third.
+        {listOf({"A", "B", "C", "D", "U"}), 4, {"A", "B", "C", "D"}, 2},
+        {listOf({"A", "B", "C", "U"}), 3, {"A", "B", "C"}, 2},
+        // No third entry: nothing to select.
+        {listOf({"A", "U"}), 1, {"A"}, -1},
+        {listOf({"U"}), 0, {}, -1},
+        // A selection outside the list deletes nothing.
+        {listOf({"A", "B", "C"}), -1, {"A", "B", "C"}, 2},
+        {listOf({"A", "B", "C"}), 3, {"A", "B", "C"}, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<FontEntry> list = c.list;
+        const std::string third = list.size() > 2 ? list[2].name : std::string();
+        const int selected = refuseSelectedFont(list, c.refused);
+        EXPECT_EQ(namesOf(list), c.after) << c.refused;
+        ASSERT_EQ(selected, c.selected) << c.refused;
+        if (selected >= 0) {
+            EXPECT_EQ(list[static_cast<std::size_t>(selected)].name, third);
+        }
+    }
+}
+
+TEST(FontRules, MessagesByLanguage) {
+    EXPECT_EQ(fontRefusalMessage(true).caption, "Oh oh...");
+    EXPECT_EQ(fontRefusalMessage(false).caption, "Oh, oh...");
+    EXPECT_NE(fontRefusalMessage(true).text.find("\"Arial Unicode MS\""), std::string_view::npos);
+    EXPECT_EQ(repaintFailureMessage(true), "Algo salió mal, pruebe con otra fuente.");
+    EXPECT_EQ(repaintFailureMessage(false), "Something wrong, sorry.");
+}
+
+}  // namespace
+}  // namespace garbolin::core
