@@ -15,7 +15,7 @@ packages=(
   # tests on a real X server
   xvfb xauth x11-xkb-utils xdotool xclip
   # the Windows cross build and its tests
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix googletest wine64
   # desktop integration checks and packaging
   desktop-file-utils appstream dpkg-dev file
 )

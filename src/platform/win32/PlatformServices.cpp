@@ -1,0 +1,11 @@
+#include "platform/PlatformServices.h"
+
+#include "Win32Services.h"
+
+namespace garbolin {
+
+std::unique_ptr<SystemServices> createPlatformServices() {
+    return std::make_unique<win32::Win32Services>();
+}
+
+}  // namespace garbolin
