@@ -19,7 +19,7 @@ class TLabel;
 // Created afresh for every bubble, shown modally, destroyed on close.
 class TForm2 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm2(QWidget* owner);
     ~TForm2() override;
 
@@ -27,11 +27,17 @@ public:
     TLabel* Label2 = nullptr;  // the close mark "X "
     QFrame* Bevel1 = nullptr;
 
-public slots:
+  public slots:
     void Label1Click();
     void Label2Click();
 
-private:
+  protected:
+    // The close mark keeps to the top of the client area and the text fills
+    // the rest, whatever size the caller gives the bubble.
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void alignControls();
     std::unique_ptr<::Ui::TForm2> ui_;
 };
 

@@ -1,0 +1,103 @@
+#include "UnidadAbout.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <string_view>
+
+#include "core/AboutBox.h"
+#include "ui_UnidadAbout.h"
+#include "widgets/TLabel.h"
+
+namespace garbolin::ui {
+
+namespace {
+
+// Where the box opens, whatever the main window's position.
+constexpr QPoint kDesignedPosition{192, 107};
+constexpr int kLinkWidth = 139;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A label sized to its text keeps its top-left corner.
+void setAutoSizedText(TLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      ui_(std::make_unique<::Ui::TForm1>()) {
+    ui_->setupUi(this);
+    Label12 = ui_->Label12;
+    Label1 = ui_->Label1;
+    Label8 = ui_->Label8;
+    Label2 = ui_->Label2;
+    Label4 = ui_->Label4;
+    BitBtn1 = ui_->BitBtn1;
+    Bevel1 = ui_->Bevel1;
+
+    setWindowTitle(fromUtf8(core::aboutCaption()));
+    setFixedSize(size());
+    QPalette background = palette();
+    background.setBrush(QPalette::Window, background.brush(QPalette::ToolTipBase));
+    setPalette(background);
+
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, BitBtn1));
+    // The bevel is a single line along the top of its area.
+    Bevel1->setFrameRect(QRect(0, 0, Bevel1->width(), 2));
+
+    Label1->adjustSize();
+    Label4->setText(contactAddress());
+    Label4->resize(kLinkWidth, Label4->heightForWidth(kLinkWidth));
+
+    applyTexts(core::aboutOpensInSpanish(keyboardLayoutHandle));
+    move(kDesignedPosition);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::applyTexts(bool spanish) {
+    const core::AboutTexts& texts = core::aboutTexts(spanish);
+    setAutoSizedText(Label12, fromUtf8(texts.switchLabel));
+    setAutoSizedText(Label8, fromUtf8(texts.welcome));
+    Label2->setText(fromUtf8(texts.paragraph));
+    Label4->setToolTip(fromUtf8(texts.linkHint));
+}
+
+void TForm1::BitBtn1Click() {
+    accept();
+}
+
+void TForm1::Label4Click() {
+    // A missing mail program is not reported: the box closes all the same.
+    if (openUrl) {
+        static_cast<void>(openUrl(mailtoUrl(contactAddress())));
+    }
+    close();
+}
+
+void TForm1::Label12Click() {
+    applyTexts(core::aboutSwitchToSpanish(Label12->text().toStdString()));
+}
+
+QString contactAddress() {
+    return QString::fromUtf8(GARBOLIN_CONTACT_ADDRESS);
+}
+
+QUrl mailtoUrl(const QString& address) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address, QUrl::DecodedMode);
+    return url;
+}
+
+}  // namespace garbolin::ui

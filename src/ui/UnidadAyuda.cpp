@@ -1,0 +1,89 @@
+#include "UnidadAyuda.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <algorithm>
+#include <string_view>
+
+#include "ui_UnidadAyuda.h"
+#include "widgets/TLabel.h"
+
+namespace garbolin::ui {
+
+namespace {
+
+// The bubble's layout: a teal border round the client area, the close
+// mark's strip along its top. The designed position is where the bubble
+// opens unless the operation moves it ("What is this?" keeps its left).
+constexpr int kBorderWidth = 2;
+constexpr int kCloseMarkHeight = 16;
+constexpr QPoint kDesignedPosition{233, 108};
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+core::Rect toCoreRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<::Ui::TForm2>()) {
+    ui_->setupUi(this);
+    Label1 = ui_->Label1;
+    Label2 = ui_->Label2;
+    Bevel1 = ui_->Bevel1;
+    Label2->setToolTip(fromUtf8(core::bubbleCloseHint()));
+    move(kDesignedPosition);
+    alignControls();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Label1Click() {
+    close();
+}
+
+void TForm2::Label2Click() {
+    close();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    alignControls();
+}
+
+void TForm2::alignControls() {
+    const QRect client =
+        rect().marginsRemoved(QMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth));
+    const int markHeight = std::min(kCloseMarkHeight, std::max(0, client.height()));
+    Label2->setGeometry(client.left(), client.top(), client.width(), markHeight);
+    const QRect text(client.left(), client.top() + markHeight, client.width(),
+                     std::max(0, client.height() - markHeight));
+    Bevel1->setGeometry(text);
+    Label1->setGeometry(text);
+}
+
+void showHelpBubble(QWidget* mainWindow, const QWidget* fontList, core::Bubble bubble,
+                    bool spanishUi) {
+    auto form = std::make_unique<TForm2>(mainWindow);
+    form->Label1->setText(fromUtf8(core::bubbleText(bubble, spanishUi)));
+    // Both frames as they stand now: the main window may have been moved or
+    // resized since start.
+    const core::Rect frame =
+        core::bubbleGeometry(bubble, toCoreRect(mainWindow->frameGeometry()), fontList->width(),
+                             toCoreRect(form->frameGeometry()));
+    form->move(frame.left, frame.top);
+    form->resize(frame.width, frame.height);
+
+    const QPointer<TForm2> alive = form.get();
+    form->exec();
+    if (!alive) {
+        // The owner went away during the modal loop and took the bubble along.
+        static_cast<void>(form.release());
+    }
+}
+
+}  // namespace garbolin::ui
