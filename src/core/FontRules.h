@@ -28,7 +28,8 @@ struct FontEntry {
 // The list control's case-insensitive ordering.
 bool fontNameLess(std::string_view a, std::string_view b);
 
-// Inserts an entry at its sorted place; returns its index.
+// Inserts an entry at its sorted place, after any equal names; returns its
+// index.
 int insertSorted(std::vector<FontEntry>& list, FontEntry entry);
 
 // The list's exact search: a whole-name match that ignores case; -1 when

@@ -19,9 +19,12 @@ enum class Bubble {
 
 std::string_view bubbleText(Bubble bubble, bool spanishUi);
 
-// The bubble's frame for a main window frame, the font list's present
-// width and the bubble's designed frame. "What is this?" keeps its
-// designed left and size; only its top follows the main window.
+// The bubble's outer frame from the main window's outer frame as it stands,
+// the font list's present width and the bubble's designed outer frame: top
+// = main top + offset, left = main right edge - offset, width = font list
+// width + addend, height = half the designed height (rounded down) +
+// addend. "What is this?" keeps its designed left and size; only its top
+// follows the main window.
 Rect bubbleGeometry(Bubble bubble, const Rect& mainWindowFrame, int fontListWidth,
                     const Rect& designedBubbleFrame);
 

@@ -22,7 +22,9 @@ std::string binaryCell(std::uint8_t code);
 // "101": octal without leading zeros.
 std::string octalCell(std::uint8_t code);
 // The code's character of the ANSI code page in UTF-8, exactly one
-// character; code 0 is a one-character text holding the zero character.
+// character; code 0 is a one-character text holding the zero character,
+// and a byte the code page does not convert gives the character of the
+// same value.
 std::string characterCell(std::uint8_t code, const SystemServices& services);
 
 // The six cells of one code's row, the key column included.
