@@ -4,7 +4,7 @@ namespace garbolin::core {
 
 namespace {
 
-struct BubbleSpec {
+struct BubbleData {
     std::string_view spanish;
     std::string_view english;
     int topOffset;
@@ -15,16 +15,16 @@ struct BubbleSpec {
     int heightAddend;
 };
 
-const BubbleSpec& spec(Bubble bubble) {
-    static constexpr BubbleSpec kFontList = {"Despliega una lista con las fuentes instaladas. ",
+const BubbleData& bubbleData(Bubble bubble) {
+    static constexpr BubbleData kFontList = {"Despliega una lista con las fuentes instaladas. ",
                                              "Show the fonts enabled.",
                                              5,
                                              300,
                                              50,
                                              9};
-    static constexpr BubbleSpec kCopyButton = {
+    static constexpr BubbleData kCopyButton = {
         "Copia el carácter seleccionado al portapapeles.", "Copy to Clipboard", 70, 400, 50, 9};
-    static constexpr BubbleSpec kSystemLanguage = {
+    static constexpr BubbleData kSystemLanguage = {
         "El idioma de su configuración regional \n(del Panel de control >> Configuración "
         "regional)",
         "It shows the language from \"Regional \"Settings",
@@ -32,7 +32,7 @@ const BubbleSpec& spec(Bubble bubble) {
         300,
         120,
         20};
-    static constexpr BubbleSpec kKeyboardLanguage = {
+    static constexpr BubbleData kKeyboardLanguage = {
         "Idioma y distribución del teclado actual.\nDetermina la forma de acceder a los distintos "
         "caracteres disponibles. \nLa columna de las teclas fue construida con esta información. "
         "Usted puede seleccionar el idioma del teclado que mejor se ajuste a esta distribución "
@@ -42,20 +42,20 @@ const BubbleSpec& spec(Bubble bubble) {
         450,
         250,
         54};
-    static constexpr BubbleSpec kSettingsButton = {
+    static constexpr BubbleData kSettingsButton = {
         "Abre la configuración del Teclado en el Panel de control.",
         "Open keyboard configuration from theControl Panel.",
         140,
         300,
         120,
         20};
-    static constexpr BubbleSpec kKeyboardType = {"Muestra el tipo de teclado instalado",
+    static constexpr BubbleData kKeyboardType = {"Muestra el tipo de teclado instalado",
                                                  "Show the installed keyboard type.",
                                                  200,
                                                  300,
                                                  120,
                                                  20};
-    static constexpr BubbleSpec kWhatIsThis = {
+    static constexpr BubbleData kWhatIsThis = {
         "La tabla muestra los distintos caracteres disponibles, según la fuente (tipo de letra) "
         "seleccionada.\nPresionando una tecla, o combinación, se mostrará el carácter "
         "equivalente.",
@@ -87,13 +87,13 @@ const BubbleSpec& spec(Bubble bubble) {
 }  // namespace
 
 std::string_view bubbleText(Bubble bubble, bool spanishUi) {
-    const BubbleSpec& s = spec(bubble);
+    const BubbleData& s = bubbleData(bubble);
     return spanishUi ? s.spanish : s.english;
 }
 
 Rect bubbleGeometry(Bubble bubble, const Rect& mainWindowFrame, int fontListWidth,
                     const Rect& designedBubbleFrame) {
-    const BubbleSpec& s = spec(bubble);
+    const BubbleData& s = bubbleData(bubble);
     Rect frame = designedBubbleFrame;
     frame.top = mainWindowFrame.top + s.topOffset;
     if (bubble == Bubble::WhatIsThis) {
