@@ -70,6 +70,7 @@ void TForm1::applyTexts(bool spanish) {
     setAutoSizedText(Label12, fromUtf8(texts.switchLabel));
     setAutoSizedText(Label8, fromUtf8(texts.welcome));
     Label2->setText(fromUtf8(texts.paragraph));
+    Label4->setProperty("hint", fromUtf8(texts.linkHint));
     Label4->setToolTip(fromUtf8(texts.linkHint));
 }
 

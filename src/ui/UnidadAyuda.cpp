@@ -35,7 +35,12 @@ TForm2::TForm2(QWidget* owner)
     Label1 = ui_->Label1;
     Label2 = ui_->Label2;
     Bevel1 = ui_->Bevel1;
-    Label2->setToolTip(fromUtf8(core::bubbleCloseHint()));
+    // Both parts carry the close hint for the status bar; only the close
+    // mark shows it as a tooltip.
+    const QString closeHint = fromUtf8(core::bubbleCloseHint());
+    Label1->setProperty("hint", closeHint);
+    Label2->setProperty("hint", closeHint);
+    Label2->setToolTip(closeHint);
     move(kDesignedPosition);
     alignControls();
 }

@@ -27,6 +27,7 @@ void verifyLanguage(const TForm1& box, bool spanish) {
     QCOMPARE(box.Label4->toolTip(), spanish ? QString::fromUtf8("Escr\xC3\xAD"
                                                                 "beme")
                                             : QString("Write me"));
+    QCOMPARE(box.Label4->property("hint").toString(), box.Label4->toolTip());
     QCOMPARE(box.Label2->text() == QString::fromUtf8(kEnglishParagraph), !spanish);
     QVERIFY(!box.Label2->text().isEmpty());
     // Labels sized to their text show all of it.

@@ -23,6 +23,8 @@ struct Seen {
     QString text;
     QString closeTip;
     QString textTip;
+    QString closeHint;
+    QString textHint;
     bool modal = false;
     bool frameless = false;
     bool ownedByMainWindow = false;
@@ -62,6 +64,8 @@ Seen runBubble(MainWindow& main, Bubble bubble, bool spanish,
         seen.text = form->Label1->text();
         seen.closeTip = form->Label2->toolTip();
         seen.textTip = form->Label1->toolTip();
+        seen.closeHint = form->Label2->property("hint").toString();
+        seen.textHint = form->Label1->property("hint").toString();
         seen.modal = form->isModal() && form->isVisible();
         seen.frameless = form->windowFlags().testFlag(Qt::FramelessWindowHint);
         seen.ownedByMainWindow = form->parentWidget() == &main;
@@ -157,9 +161,12 @@ void HelpBubbleTest::textFollowsInterfaceLanguage() {
 
     QVERIFY(seen.found);
     QCOMPARE(seen.text, text);
-    // The close mark's tooltip is the bubble's only one, in both languages.
+    // The close mark's tooltip is the bubble's only one, in both languages;
+    // the status bar takes the same hint from either part.
     QCOMPARE(seen.closeTip, QString("Cerrar"));
     QVERIFY(seen.textTip.isEmpty());
+    QCOMPARE(seen.closeHint, QString("Cerrar"));
+    QCOMPARE(seen.textHint, QString("Cerrar"));
 }
 
 void HelpBubbleTest::closesOnClick_data() {
