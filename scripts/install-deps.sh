@@ -19,6 +19,10 @@ packages=(
   # desktop integration checks and packaging
   desktop-file-utils appstream dpkg-dev file
 )
+# Tools for making the committed pictures (icons, screenshot), only on request.
+if [ "${GARBOLIN_AUTHORING_TOOLS:-0}" = 1 ]; then
+  packages+=(librsvg2-bin imagemagick)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
