@@ -166,6 +166,15 @@ TEST_F(Win32ServicesTest, AnsiBytesRoundTripThroughUnicode) {
     EXPECT_EQ(services.unicodeToAnsi(U'\u0100'), std::nullopt);
 }
 
+TEST_F(Win32ServicesTest, NoKeyboardSettingsLaunchWithoutTheTestedProgram) {
+    if (services.keyboardSettingsAvailable()) {
+        GTEST_SKIP() << "this system has control.exe in its Windows directory";
+    }
+    // A control.exe elsewhere (the system folder, the current folder) must
+    // not answer: the launch is by the path that was tested.
+    EXPECT_LE(services.launchKeyboardSettings("main.cpl Keyboard"), 32);
+}
+
 TEST_F(Win32ServicesTest, KeyEventsCarryTheirVirtualKey) {
     EXPECT_EQ(services.virtualKeyOfKeyEvent(0x1E, 0x41), 0x41u);
     EXPECT_EQ(services.virtualKeyOfKeyEvent(0x2A, 0x10), 0x10u);
