@@ -1,0 +1,39 @@
+#include "DisplayCheck.h"
+
+#include <cstdlib>
+
+namespace garbolin::app {
+
+std::optional<std::string> processEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+std::optional<std::string> missingDisplayReason(EnvironmentReader environment) {
+#if defined(_WIN32) || defined(__APPLE__)
+    (void)environment;
+    return std::nullopt;
+#else
+    const auto platform = environment("QT_QPA_PLATFORM");
+    const bool display = environment("DISPLAY").has_value();
+    const bool wayland = environment("WAYLAND_DISPLAY").has_value();
+    if (!platform) {
+        if (display || wayland) {
+            return std::nullopt;
+        }
+        return std::string("no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    if (platform->rfind("xcb", 0) == 0 && !display) {
+        return std::string("no X display to open: DISPLAY is not set");
+    }
+    if (platform->rfind("wayland", 0) == 0 && !wayland) {
+        return std::string("no Wayland display to open: WAYLAND_DISPLAY is not set");
+    }
+    return std::nullopt;
+#endif
+}
+
+}  // namespace garbolin::app

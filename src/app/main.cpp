@@ -1,0 +1,63 @@
+// Garbolin: the table of the 256 codes of the system's 8-bit code page.
+
+#include <QByteArray>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "DisplayCheck.h"
+#include "UnidadLetra.h"
+#include "UnidadTabla.h"
+#include "core/AppTexts.h"
+#include "platform/PlatformServices.h"
+#include "widgets/TApplication.h"
+
+namespace {
+
+// The toolkit ends the process when it cannot reach the display it was
+// given; say so in one line and leave with a failure status instead.
+void reportFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "garbolin: cannot open the display (%s)\n",
+                     text.toLocal8Bit().constData());
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto reason =
+            garbolin::app::missingDisplayReason(garbolin::app::processEnvironment)) {
+        std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
+        return EXIT_FAILURE;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(reportFatal);
+    garbolin::ui::TApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+
+    const std::string_view title = garbolin::core::applicationTitle();
+    application.setApplicationName(
+        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    application.setQuitOnLastWindowClosed(false);
+
+    try {
+        const std::unique_ptr<garbolin::SystemServices> services =
+            garbolin::createPlatformServices();
+        garbolin::ui::TASCII mainWindow(*services);
+        ASCII = &mainWindow;
+        QObject::connect(&mainWindow, &garbolin::ui::TASCII::Freed, &application,
+                         &QCoreApplication::quit);
+        garbolin::ui::TFormLetra preview;
+        FormLetra = &preview;
+        mainWindow.show();
+        garbolin::ui::TApplication::exec();
+        FormLetra = nullptr;
+        ASCII = nullptr;
+    } catch (const std::exception& error) {
+        application.showException(QString::fromUtf8(error.what()));
+    }
+    return 0;
+}

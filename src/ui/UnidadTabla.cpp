@@ -1,0 +1,532 @@
+#include "UnidadTabla.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+
+#include "UnidadAbout.h"
+#include "UnidadAyuda.h"
+#include "UnidadLetra.h"
+#include "core/AppTexts.h"
+#include "core/CopyText.h"
+#include "core/FontRules.h"
+#include "core/InterfaceLanguage.h"
+#include "core/KeyboardPanel.h"
+#include "core/Preview.h"
+#include "core/TableGeometry.h"
+#include "core/VirtualKeys.h"
+#include "ui_UnidadTabla.h"
+#include "widgets/FontPictures.h"
+#include "widgets/TBitBtn.h"
+#include "widgets/TComboBox.h"
+#include "widgets/THintTracker.h"
+#include "widgets/TLabel.h"
+#include "widgets/TPanel.h"
+#include "widgets/TPopupMenu.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TStatusBar.h"
+#include "widgets/TStringGrid.h"
+
+garbolin::ui::TASCII* ASCII = nullptr;
+bool PressKeyHintShown = false;
+
+namespace garbolin::ui {
+
+namespace {
+
+// The character a key event produces, delivered after the key-down has
+// been handled, as the window system posts it.
+class CharacterEvent : public QEvent {
+  public:
+    explicit CharacterEvent(uchar code) : QEvent(type()), code_(code) {}
+    static QEvent::Type type() {
+        static const auto kType = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return kType;
+    }
+    uchar code() const { return code_; }
+
+  private:
+    uchar code_;
+};
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool isDeadKey(int key) {
+    return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+}
+
+constexpr int kColumnWidths[core::kTableColumns] = {57, 62, 109, 60, 85, 52};
+constexpr int kClientWidth = 649;
+constexpr int kClientHeight = 431;
+
+}  // namespace
+
+TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      services_(services),
+      messageBox_(std::move(messageBox)),
+      ui_(std::make_unique<::Ui::TASCII>()) {
+    ui_->setupUi(this);
+    StringGrid1 = ui_->StringGrid1;
+    ComboBox1 = ui_->ComboBox1;
+    Label1 = ui_->Label1;
+    Label2 = ui_->Label2;
+    Label3 = ui_->Label3;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Label6 = ui_->Label6;
+    Label7 = ui_->Label7;
+    Label9 = ui_->Label9;
+    BitBtn1 = ui_->BitBtn1;
+    BitBtn2 = ui_->BitBtn2;
+    SpeedButton1 = ui_->SpeedButton1;
+    SpeedButton2 = ui_->SpeedButton2;
+    Image1 = ui_->Image1;
+    Image2 = ui_->Image2;
+    Image3 = ui_->Image3;
+    StatusBar1 = ui_->StatusBar1;
+    PopupMenu1 = ui_->PopupMenu1;
+    PopupMenu2 = ui_->PopupMenu2;
+    Quesesto1 = ui_->Quesesto1;
+    Copiar1 = ui_->Copiar1;
+    Seleccionartodo1 = ui_->Seleccionartodo1;
+    Sloimprimibles1 = ui_->Sloimprimibles1;
+    Todas1 = ui_->Todas1;
+
+    // What the form cannot say: the pictures drawn in code, the grid's
+    // shape, the menus' owners and the window's fixed size.
+    Image1->setPixmap(fontTypePicture(core::FontPicture::TrueType));
+    Image2->setPixmap(fontTypePicture(core::FontPicture::Raster));
+    Image3->setPixmap(fontTypePicture(core::FontPicture::Other));
+    StringGrid1->setDimensions(core::kTableColumns, core::kTableRows);
+    for (int c = 0; c < core::kTableColumns; ++c) {
+        StringGrid1->setColWidth(c, kColumnWidths[c]);
+    }
+    StringGrid1->setPopupMenu(PopupMenu2);
+    SpeedButton2->setPopupMenu(PopupMenu1);
+    setFixedSize(kClientWidth, kClientHeight);
+    StringGrid1->setFocus();
+
+    hintTracker_ = new THintTracker([this](const QString& hint) { setStatusMessage(hint); }, this);
+    qApp->installEventFilter(this);
+
+    emit Create();
+}
+
+TASCII::~TASCII() {
+    if (ASCII == this) {
+        ASCII = nullptr;
+    }
+}
+
+void TASCII::setStatusMessage(const QString& text) {
+    StatusBar1->setSimpleText(text);
+}
+
+QMessageBox::StandardButton TASCII::message(QMessageBox::Icon icon, const QString& caption,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) {
+    return messageBox_(this, MessageBoxRequest{icon, caption, text, buttons, defaultButton});
+}
+
+// ---- creation and closing ----
+
+void TASCII::FormCreate() {
+    // 1. The system language.
+    Label1->setText(QString::fromStdString(core::systemLanguageName(services_)));
+
+    // 2. The interface language, from the active keyboard layout.
+    const core::LanguageChoice choice = core::chooseInterfaceLanguage(services_);
+    if (choice.layoutNameFailed) {
+        message(QMessageBox::NoIcon, fromUtf8(core::applicationTitle()),
+                fromUtf8(core::layoutNameFailureMessage()));
+    }
+    SpanishUi = choice.spanishUi;
+    if (!SpanishUi) {
+        applyEnglishTexts();
+    }
+
+    // 3. The keyboard language; 4. the keyboard-settings button.
+    Label6->setText(QString::fromStdString(core::keyboardLanguageName(services_)));
+    if (!core::keyboardSettingsButtonVisible(services_)) {
+        SpeedButton2->hide();
+    }
+
+    // 5. The table's header.
+    const auto header = core::tableHeader(SpanishUi);
+    for (int c = 0; c < core::kTableColumns; ++c) {
+        StringGrid1->setCell(c, 0, fromUtf8(header[static_cast<std::size_t>(c)]));
+    }
+
+    // 6. The font list, with Arial chosen when present.
+    std::vector<core::FontEntry> fonts;
+    for (const FontFamily& family : services_.fontFamilies()) {
+        core::insertSorted(fonts,
+                           core::FontEntry{family.faceName, core::fontTypeTag(family.typeBits)});
+    }
+    const int arial = core::findFontExact(fonts, core::preferredFontName());
+    ComboBox1->setEntries(fonts, arial >= 0 ? arial : (fonts.empty() ? -1 : 0));
+    if (arial >= 0) {
+        QFont gridFont = StringGrid1->font();
+        gridFont.setFamily(fromUtf8(core::preferredFontName()));
+        StringGrid1->setFont(gridFont);
+    }
+
+    // 7. Rows 1 to 256.
+    rows_ = core::buildTableRows(services_, SpanishUi);
+    for (std::size_t code = 0; code < rows_.size(); ++code) {
+        const int row = core::rowOfCode(static_cast<std::uint8_t>(code));
+        for (int c = 0; c < core::kTableColumns; ++c) {
+            StringGrid1->setCell(c, row,
+                                 QString::fromStdString(rows_[code][static_cast<std::size_t>(c)]));
+        }
+    }
+
+    // 8. The keyboard type.
+    Label4->setText(QString::fromStdString(core::keyboardTypeText(services_, SpanishUi)));
+}
+
+void TASCII::applyEnglishTexts() {
+    for (const core::ControlText& entry : core::englishMainWindowTexts()) {
+        QObject* control = findChild<QObject*>(fromUtf8(entry.control));
+        if (control == nullptr) {
+            continue;
+        }
+        const QString text = fromUtf8(entry.text);
+        if (entry.property == core::TextProperty::Hint) {
+            control->setProperty("hint", text);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setText(text);
+        } else if (auto* action = qobject_cast<QAction*>(control)) {
+            action->setText(text);
+        } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+            menu->setTitle(text);
+        }
+    }
+}
+
+void TASCII::FormClose(TCloseAction& Action) {
+    Action = caFree;
+}
+
+void TASCII::closeEvent(QCloseEvent* event) {
+    TCloseAction action = caHide;
+    emit Close(action);
+    switch (action) {
+        case caNone:
+            event->ignore();
+            break;
+        case caHide:
+            event->accept();
+            break;
+        case caMinimize:
+            event->ignore();
+            showMinimized();
+            break;
+        case caFree:
+            event->accept();
+            emit Freed();
+            break;
+    }
+}
+
+void TASCII::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+// ---- keys ----
+
+bool TASCII::isKeyTarget(QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    // The key goes first to the focused control; seeing it there only
+    // keeps its later trip up to the parents from counting twice.
+    const QWidget* focused = focusWidget();
+    return widget == (focused != nullptr ? focused : this);
+}
+
+bool TASCII::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ToolTip: {
+            // Hints go to the status bar only.
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            return widget != nullptr && widget->window() == this;
+        }
+        case QEvent::KeyPress:
+            if (isKeyTarget(watched)) {
+                previewKey(*static_cast<QKeyEvent*>(event));
+            }
+            break;
+        case QEvent::InputMethod:
+            if (isKeyTarget(watched)) {
+                postCharacters(static_cast<QInputMethodEvent*>(event)->commitString());
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void TASCII::previewKey(const QKeyEvent& event) {
+    emit KeyDown(services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()));
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool altGr = (modifiers & Qt::GroupSwitchModifier) ||
+                       ((modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier));
+    if ((modifiers & Qt::AltModifier) && !altGr) {
+        return;  // a system key: no character event
+    }
+    if (isDeadKey(event.key()) || event.key() == Qt::Key_Delete) {
+        return;  // types nothing by itself
+    }
+    postCharacters(event.text());
+}
+
+void TASCII::postCharacters(const QString& text) {
+    for (const char32_t character : text.toUcs4()) {
+        if (const auto code = services_.unicodeToAnsi(character)) {
+            QCoreApplication::postEvent(this, new CharacterEvent(*code));
+        }
+    }
+}
+
+bool TASCII::event(QEvent* event) {
+    if (event->type() == CharacterEvent::type()) {
+        emit KeyPress(static_cast<CharacterEvent*>(event)->code());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TASCII::FormKeyDown(uint Key) {
+    StringGrid1->setFocus();
+    setStatusMessage(QString::fromStdString(core::keyDownMessage(Key, SpanishUi)));
+}
+
+void TASCII::FormKeyPress(uchar Key) {
+    StringGrid1->setCol(core::kCharacterColumn);
+    StringGrid1->setRow(core::rowOfCode(Key));
+}
+
+// ---- the table ----
+
+void TASCII::StringGrid1Click() {
+    if (FormLetra != nullptr && !FormLetra->isVisible()) {
+        const QPoint pointer = QCursor::pos();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize();
+        const QSize outer = FormLetra->frameGeometry().size();
+        const core::Point corner =
+            core::previewPlacement(core::Point{pointer.x(), pointer.y()},
+                                   core::Size{screenSize.width(), screenSize.height()},
+                                   core::Size{outer.width(), outer.height()});
+        FormLetra->move(corner.x, corner.y);
+        FormLetra->show();
+        activateWindow();
+        StringGrid1->setFocus();
+    }
+    const core::GridRect selection = StringGrid1->selection();
+    if (FormLetra != nullptr) {
+        FormLetra->Panel1->setCaption(
+            QString::fromStdString(core::previewCaption(selection.top, services_)));
+    }
+    if (const auto status = core::clickStatusMessage(selection, SpanishUi, PressKeyHintShown)) {
+        setStatusMessage(QString::fromStdString(*status));
+    }
+}
+
+void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int State) {
+    if (ARow <= 0 || ACol != core::kCharacterColumn) {
+        return;
+    }
+    QPainter* canvas = StringGrid1->canvas();
+    if (canvas == nullptr) {
+        return;
+    }
+    try {
+        QFont font = canvas->font();
+        font.setFamily(ComboBox1->Text());
+        font.setPointSize(12);
+        canvas->setFont(font);
+        canvas->setPen((State & gdSelected) ? QColor(255, 255, 255) : QColor(0, 0, 128));
+        const QBrush background = canvas->brush();
+        canvas->fillRect(Rect, background);
+        canvas->setBackgroundMode(Qt::OpaqueMode);
+        canvas->setBackground(background);
+        canvas->drawText(Rect.adjusted(10, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         StringGrid1->cell(core::kCharacterColumn, ARow));
+    } catch (...) {
+        // Drawing failures are silent: the grid's plain font for the rest.
+        QFont fallback(QStringLiteral("MS Sans Serif"));
+        fallback.setPointSize(10);
+        canvas->setFont(fallback);
+        canvas->setPen(Qt::black);
+    }
+}
+
+// ---- the font list ----
+
+void TASCII::ComboBox1DrawItem(int Index, const QRect& Rect, int State) {
+    Q_UNUSED(State);
+    QPainter* canvas = ComboBox1->canvas();
+    if (canvas == nullptr) {
+        return;
+    }
+    canvas->fillRect(Rect, canvas->brush());
+    const QLabel* image = Image3;
+    switch (core::fontPictureOfTag(ComboBox1->itemTag(Index))) {
+        case core::FontPicture::TrueType:
+            image = Image1;
+            break;
+        case core::FontPicture::Raster:
+            image = Image2;
+            break;
+        case core::FontPicture::Other:
+            image = Image3;
+            break;
+    }
+    const QPixmap picture = image->pixmap();
+    canvas->drawPixmap(Rect.left() + 2, Rect.top() + 2, picture);
+    canvas->drawText(Rect.adjusted(picture.width() + 6, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ComboBox1->itemText(Index));
+}
+
+void TASCII::ComboBox1Click() {
+    const QString chosen = ComboBox1->Text();
+    if (core::isRefusedFont(chosen.toStdString())) {
+        std::vector<core::FontEntry> entries = ComboBox1->entries();
+        const int selected = core::refuseSelectedFont(entries, ComboBox1->ItemIndex());
+        ComboBox1->setEntries(entries, selected);
+        const core::MessageText refusal = core::fontRefusalMessage(SpanishUi);
+        message(QMessageBox::Warning, fromUtf8(refusal.caption), fromUtf8(refusal.text));
+        return;
+    }
+    StringGrid1->setFocus();
+    try {
+        StringGrid1->viewport()->repaint();
+    } catch (...) {
+        message(QMessageBox::NoIcon, fromUtf8(core::applicationTitle()),
+                fromUtf8(core::repaintFailureMessage(SpanishUi)));
+    }
+    QFont sample = Label9->font();
+    sample.setFamily(chosen);
+    Label9->setFont(sample);
+    if (FormLetra != nullptr) {
+        QFont big = FormLetra->Panel1->font();
+        big.setFamily(chosen);
+        FormLetra->Panel1->setFont(big);
+    }
+}
+
+// ---- commands ----
+
+void TASCII::BitBtn1Click() {
+    close();
+}
+
+void TASCII::BitBtn2Click() {
+    const core::GridRect selection = StringGrid1->selection();
+    if (core::copyNeedsWarning(selection)) {
+        const core::MessageText warning = core::copyWarning(SpanishUi);
+        if (message(QMessageBox::Question, fromUtf8(warning.caption), fromUtf8(warning.text),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes) {
+            return;
+        }
+    }
+    static const std::string kNoCell;
+    const std::string text =
+        core::buildCopyText(selection, [this](int column, int row) -> const std::string& {
+            if (row < core::kFirstCodeRow || row > core::kLastCodeRow || column < 0 ||
+                column >= core::kTableColumns) {
+                return kNoCell;
+            }
+            return rows_[core::codeOfRow(row)][static_cast<std::size_t>(column)];
+        });
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+void TASCII::Todas1Click() {
+    const core::GridRect all = core::selectAllRect();
+    StringGrid1->setSelection(QPoint(all.left, all.top), QPoint(all.right, all.bottom));
+}
+
+void TASCII::Sloimprimibles1Click() {
+    if (StringGrid1->Row() <= core::printablesJumpThreshold()) {
+        StringGrid1->setRow(core::printablesJumpRow());
+    }
+    const core::GridRect printables = core::selectPrintablesRect();
+    StringGrid1->setSelection(QPoint(printables.left, printables.top),
+                              QPoint(printables.right, printables.bottom));
+}
+
+void TASCII::SpeedButton1Click() {
+    TForm1 about(this, services_.keyboardLayout());
+    about.exec();
+}
+
+void TASCII::SpeedButton2Click() {
+    if (const auto failure = core::openKeyboardSettings(services_, SpanishUi)) {
+        message(QMessageBox::Critical, fromUtf8(failure->caption), fromUtf8(failure->text));
+    }
+}
+
+// ---- help bubbles ----
+
+void TASCII::ComboBox1ContextPopup() {
+    showHelpBubble(this, ComboBox1, core::Bubble::FontList, SpanishUi);
+}
+void TASCII::BitBtn2ContextPopup() {
+    showHelpBubble(this, ComboBox1, core::Bubble::CopyButton, SpanishUi);
+}
+void TASCII::Label2ContextPopup() {
+    showHelpBubble(this, ComboBox1, core::Bubble::SystemLanguage, SpanishUi);
+}
+void TASCII::Label5ContextPopup() {
+    showHelpBubble(this, ComboBox1, core::Bubble::KeyboardLanguage, SpanishUi);
+}
+void TASCII::PopupMenu1Popup() {
+    showHelpBubble(this, ComboBox1, core::Bubble::SettingsButton, SpanishUi);
+}
+void TASCII::Label4ContextPopup() {
+    showHelpBubble(this, ComboBox1, core::Bubble::KeyboardType, SpanishUi);
+}
+void TASCII::Quesesto1Click() {
+    showHelpBubble(this, ComboBox1, core::Bubble::WhatIsThis, SpanishUi);
+}
+void TASCII::Label1DblClick() {
+    Label2ContextPopup();
+}
+void TASCII::Label6DblClick() {
+    Label5ContextPopup();
+}
+void TASCII::Label4DblClick() {
+    Label4ContextPopup();
+}
+
+}  // namespace garbolin::ui

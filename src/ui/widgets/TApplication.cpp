@@ -1,0 +1,32 @@
+#include "TApplication.h"
+
+#include "TMessageBox.h"
+
+namespace garbolin::ui {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        showException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showException(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void TApplication::showException(const QString& message) {
+    if (display_) {
+        display_(message);
+        return;
+    }
+    MessageBoxRequest request;
+    request.icon = QMessageBox::Critical;
+    request.caption = applicationName();  // the application title
+    request.text = message;
+    showMessageBox(activeWindow(), request);
+}
+
+}  // namespace garbolin::ui

@@ -1,0 +1,158 @@
+#include "TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QPainter>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace garbolin::ui {
+
+namespace {
+
+constexpr int kTagRole = Qt::UserRole + 1;
+
+// Hands the drawing of the dropped list's entries to the combo box's owner.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+  public:
+    explicit OwnerDrawDelegate(TComboBox* combo) : QStyledItemDelegate(combo), combo_(combo) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        int state = 0;
+        if (option.state & QStyle::State_Selected) {
+            state |= odSelected;
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            state |= odFocus;
+        }
+        painter->save();
+        combo_->drawEntry(*painter, index.row(), option.rect, state);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(TComboBox::kItemHeight);
+        return size;
+    }
+
+  private:
+    TComboBox* combo_;
+};
+
+}  // namespace
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    setItemDelegate(new OwnerDrawDelegate(this));
+    view()->setTextElideMode(Qt::ElideNone);
+    connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
+}
+
+int TComboBox::addEntry(const QString& name, int tag) {
+    const QByteArray utf8 = name.toUtf8();
+    const std::string_view key(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    int low = 0;
+    int high = count();
+    while (low < high) {  // first entry not less than the new one
+        const int mid = (low + high) / 2;
+        const QByteArray other = itemText(mid).toUtf8();
+        if (core::fontNameLess(
+                std::string_view(other.constData(), static_cast<std::size_t>(other.size())), key)) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    const QSignalBlocker blocker(this);
+    insertItem(low, name, tag);
+    setItemData(low, tag, kTagRole);
+    return low;
+}
+
+std::vector<core::FontEntry> TComboBox::entries() const {
+    std::vector<core::FontEntry> list;
+    list.reserve(static_cast<std::size_t>(count()));
+    for (int i = 0; i < count(); ++i) {
+        list.push_back(core::FontEntry{itemText(i).toStdString(), itemTag(i)});
+    }
+    return list;
+}
+
+void TComboBox::setEntries(const std::vector<core::FontEntry>& entries, int selectedIndex) {
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const core::FontEntry& entry : entries) {
+        const int index = count();
+        addItem(QString::fromStdString(entry.name), entry.tag);
+        setItemData(index, entry.tag, kTagRole);
+    }
+    setCurrentIndex(selectedIndex);
+}
+
+int TComboBox::itemTag(int index) const {
+    return itemData(index, kTagRole).toInt();
+}
+
+void TComboBox::setItemIndex(int index) {
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+}
+
+QString TComboBox::Text() const {
+    return currentIndex() < 0 ? QString() : currentText();
+}
+
+void TComboBox::drawEntry(QPainter& painter, int index, const QRect& rect, int state) {
+    const bool selected = state & odSelected;
+    const QColor background = selected ? palette().color(QPalette::Active, QPalette::Highlight)
+                                       : palette().color(QPalette::Active, QPalette::Base);
+    const QColor text = selected ? palette().color(QPalette::Active, QPalette::HighlightedText)
+                                 : palette().color(QPalette::Active, QPalette::WindowText);
+    painter.setFont(font());
+    painter.setBrush(background);
+    painter.setBackground(background);
+    painter.setPen(text);
+    painter.setClipRect(rect);
+    canvas_ = &painter;
+    emit DrawItem(index, rect, state);
+    canvas_ = nullptr;
+    if (state & odFocus) {
+        QPen pen(text);
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    painter.setClipping(false);
+}
+
+void TComboBox::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int index = currentIndex();
+    if (index < 0) {
+        painter.fillRect(field, palette().color(QPalette::Base));
+        return;
+    }
+    int state = odComboBoxEdit;
+    if (hasFocus()) {
+        state |= odSelected | odFocus;
+    }
+    drawEntry(painter, index, field, state);
+}
+
+void TComboBox::contextMenuEvent(QContextMenuEvent* event) {
+    emit ContextPopup(event->pos());
+    event->accept();
+}
+
+}  // namespace garbolin::ui

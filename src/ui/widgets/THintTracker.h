@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace garbolin::ui {
+
+// The hint of a widget: its "hint" property, or that of its nearest
+// ancestor that has one; empty when none has.
+QString hintOf(const QWidget* widget);
+
+// Follows the hint under the pointer. Each time the event queue runs empty
+// it takes the hint of the widget under the pointer and writes it, but only
+// when it differs from the hint taken the time before, so that a status
+// message stays while the pointer rests on controls with the same hint.
+class THintTracker : public QObject {
+    Q_OBJECT
+  public:
+    using Writer = std::function<void(const QString&)>;
+    THintTracker(Writer writer, QObject* parent = nullptr);
+
+    // Takes the hint under the pointer now (what the idle step does).
+    void takeHint();
+
+  private:
+    Writer writer_;
+    QString last_;
+};
+
+}  // namespace garbolin::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+namespace garbolin::ui {
+
+// One modal message box: its icon, caption, plain text, buttons and
+// default button.
+struct MessageBoxRequest {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+};
+
+// Shows a message box owned by a window and returns the button pressed.
+// Windows hold one of these so that tests can answer instead of a user.
+using MessageBoxFunction =
+    std::function<QMessageBox::StandardButton(QWidget* owner, const MessageBoxRequest&)>;
+
+// The real, modal message box (text shown as plain text).
+QMessageBox::StandardButton showMessageBox(QWidget* owner, const MessageBoxRequest& request);
+
+}  // namespace garbolin::ui

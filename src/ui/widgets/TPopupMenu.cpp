@@ -1,0 +1,16 @@
+#include "TPopupMenu.h"
+
+namespace garbolin::ui {
+
+TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent) {
+    setToolTipsVisible(false);
+}
+
+void TPopupMenu::popupAt(const QPoint& globalPosition) {
+    emit Popup();
+    if (!actions().isEmpty()) {
+        popup(globalPosition);
+    }
+}
+
+}  // namespace garbolin::ui

@@ -1,0 +1,494 @@
+#include "TStringGrid.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "TPopupMenu.h"
+
+namespace garbolin::ui {
+
+namespace {
+const QString kEmpty;
+constexpr int kResizeGrip = 3;  // pixels either side of a header line
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFrameShape(QFrame::StyledPanel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setTracking(true);
+    setDimensions(5, 5);
+}
+
+void TStringGrid::setDimensions(int columns, int rows) {
+    columns_ = std::max(1, columns);
+    rows_ = std::max(2, rows);
+    widths_.assign(static_cast<std::size_t>(columns_), 64);
+    cells_.assign(static_cast<std::size_t>(columns_ * rows_), QString());
+    anchor_ = current_ = QPoint(0, 1);
+    topRow_ = 1;
+    leftOffset_ = 0;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TStringGrid::setColWidth(int column, int width) {
+    if (column < 0 || column >= columns_) {
+        return;
+    }
+    widths_[static_cast<std::size_t>(column)] = std::max(0, width);
+    updateScrollBars();
+    viewport()->update();
+}
+
+int TStringGrid::ColWidth(int column) const {
+    return column >= 0 && column < columns_ ? widths_[static_cast<std::size_t>(column)] : 0;
+}
+
+void TStringGrid::setCell(int column, int row, const QString& text) {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
+        return;
+    }
+    cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
+}
+
+const QString& TStringGrid::cell(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
+        return kEmpty;
+    }
+    return cells_[static_cast<std::size_t>(row * columns_ + column)];
+}
+
+void TStringGrid::setRow(int row) {
+    row = std::clamp(row, 1, rows_ - 1);
+    if (row != current_.y()) {
+        moveCurrent(QPoint(current_.x(), row), false, true);
+    }
+}
+
+void TStringGrid::setCol(int column) {
+    column = std::clamp(column, 0, columns_ - 1);
+    if (column != current_.x()) {
+        moveCurrent(QPoint(column, current_.y()), false, true);
+    }
+}
+
+core::GridRect TStringGrid::selection() const {
+    return core::GridRect{std::min(anchor_.x(), current_.x()), std::min(anchor_.y(), current_.y()),
+                          std::max(anchor_.x(), current_.x()), std::max(anchor_.y(), current_.y())};
+}
+
+void TStringGrid::setSelection(QPoint anchor, QPoint current) {
+    anchor_ = clampCell(anchor);
+    current_ = clampCell(current);
+    viewport()->update();
+}
+
+QPoint TStringGrid::clampCell(QPoint cell) const {
+    return QPoint(std::clamp(cell.x(), 0, columns_ - 1), std::clamp(cell.y(), 1, rows_ - 1));
+}
+
+void TStringGrid::moveCurrent(QPoint cell, bool keepAnchor, bool raiseClick) {
+    cell = clampCell(cell);
+    current_ = cell;
+    if (!keepAnchor) {
+        anchor_ = cell;
+    }
+    scrollIntoView(cell);
+    viewport()->update();
+    if (raiseClick) {
+        emit Click();
+    }
+}
+
+int TStringGrid::columnLeft(int column) const {
+    int x = 0;
+    for (int c = 0; c < column && c < columns_; ++c) {
+        x += widths_[static_cast<std::size_t>(c)] + kLineWidth;
+    }
+    return x;
+}
+
+int TStringGrid::contentWidth() const {
+    return columnLeft(columns_);
+}
+
+int TStringGrid::visibleRowCount() const {
+    const int below = viewport()->height() - (kRowHeight + kLineWidth);
+    return std::max(1, below / (kRowHeight + kLineWidth));
+}
+
+int TStringGrid::lastTopRow() const {
+    return std::max(1, rows_ - visibleRowCount());
+}
+
+void TStringGrid::updateScrollBars() {
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(1, lastTopRow());
+    vertical->setPageStep(visibleRowCount());
+    vertical->setSingleStep(1);
+    vertical->setValue(topRow_);
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, contentWidth() - viewport()->width()));
+    horizontal->setPageStep(viewport()->width());
+    horizontal->setSingleStep(8);
+    horizontal->setValue(leftOffset_);
+}
+
+void TStringGrid::setTopRow(int row) {
+    row = std::clamp(row, 1, lastTopRow());
+    if (row != topRow_) {
+        topRow_ = row;
+        verticalScrollBar()->setValue(row);
+        viewport()->update();
+    }
+}
+
+void TStringGrid::scrollIntoView(QPoint cell) {
+    if (cell.y() < topRow_) {
+        setTopRow(cell.y());
+    } else if (cell.y() >= topRow_ + visibleRowCount()) {
+        setTopRow(cell.y() - visibleRowCount() + 1);
+    }
+    const int left = columnLeft(cell.x());
+    const int right = left + ColWidth(cell.x());
+    int offset = leftOffset_;
+    if (left < offset) {
+        offset = left;
+    } else if (right > offset + viewport()->width()) {
+        offset = std::min(left, right - viewport()->width());
+    }
+    if (offset != leftOffset_) {
+        horizontalScrollBar()->setValue(offset);
+    }
+}
+
+void TStringGrid::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    topRow_ = std::clamp(verticalScrollBar()->value(), 1, lastTopRow());
+    leftOffset_ = horizontalScrollBar()->value();
+    viewport()->update();
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    topRow_ = std::clamp(topRow_, 1, lastTopRow());
+    updateScrollBars();
+}
+
+QRect TStringGrid::cellRect(int column, int row) const {
+    const int x = columnLeft(column) - leftOffset_;
+    const int y = row == 0 ? 0 : (row - topRow_ + 1) * (kRowHeight + kLineWidth);
+    return QRect(x, y, ColWidth(column), kRowHeight);
+}
+
+bool TStringGrid::cellAt(QPoint point, QPoint& cell) const {
+    const int step = kRowHeight + kLineWidth;
+    if (point.y() < 0 || point.x() < 0) {
+        return false;
+    }
+    const int band = point.y() / step;
+    const int row = band == 0 ? 0 : topRow_ + band - 1;
+    if (row >= rows_) {
+        return false;
+    }
+    const int x = point.x() + leftOffset_;
+    for (int c = 0; c < columns_; ++c) {
+        const int left = columnLeft(c);
+        if (x >= left && x < left + ColWidth(c) + kLineWidth) {
+            cell = QPoint(c, row);
+            return true;
+        }
+    }
+    return false;
+}
+
+int TStringGrid::resizeHandleAt(QPoint point) const {
+    if (point.y() < 0 || point.y() >= kRowHeight + kLineWidth) {
+        return -1;
+    }
+    const int x = point.x() + leftOffset_;
+    for (int c = 0; c < columns_; ++c) {
+        const int line = columnLeft(c) + ColWidth(c);
+        if (std::abs(x - line) <= kResizeGrip) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& rect) {
+    const core::GridRect sel = selection();
+    const bool fixed = row == 0;
+    const bool selected =
+        !fixed && column >= sel.left && column <= sel.right && row >= sel.top && row <= sel.bottom;
+    const bool focused = !fixed && hasFocus() && QPoint(column, row) == current_;
+    const QPalette& pal = palette();
+
+    // Each cell starts from the grid's own font, so nothing set by the
+    // draw-cell handler carries over to the next cell.
+    painter.setFont(font());
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setClipRect(rect);
+    QColor background = fixed      ? pal.color(QPalette::Active, QPalette::ToolTipBase)
+                        : selected ? pal.color(QPalette::Active, QPalette::Highlight)
+                                   : pal.color(QPalette::Active, QPalette::Base);
+    QColor foreground =
+        selected ? pal.color(QPalette::Active, QPalette::HighlightedText) : QColor(Qt::black);
+    painter.setBrush(background);
+    painter.setBackground(background);
+    painter.fillRect(rect, background);
+    painter.setPen(foreground);
+    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     cell(column, row));
+
+    int state = 0;
+    if (selected) {
+        state |= gdSelected;
+    }
+    if (focused) {
+        state |= gdFocused;
+    }
+    if (fixed) {
+        state |= gdFixed;
+    }
+    canvas_ = &painter;
+    emit DrawCell(column, row, rect, state);
+    canvas_ = nullptr;
+
+    painter.setClipRect(rect);
+    if (fixed) {
+        painter.setPen(pal.color(QPalette::Light));
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(pal.color(QPalette::Dark));
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    } else if (focused) {
+        QPen pen(pal.color(QPalette::Active, QPalette::HighlightedText));
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    painter.setClipping(false);
+}
+
+void TStringGrid::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect();
+    painter.fillRect(area, palette().color(QPalette::Active, QPalette::Window));
+    const int step = kRowHeight + kLineWidth;
+    const int lastRow = std::min(rows_ - 1, topRow_ + area.height() / step);
+    const QColor lineColour = palette().color(QPalette::Active, QPalette::Mid);
+
+    auto paintRow = [&](int row) {
+        for (int c = 0; c < columns_; ++c) {
+            const QRect rect = cellRect(c, row);
+            if (rect.right() + kLineWidth < 0 || rect.left() > area.right()) {
+                continue;
+            }
+            drawCell(painter, c, row, rect);
+            painter.fillRect(QRect(rect.right() + 1, rect.top(), kLineWidth, step), lineColour);
+        }
+        const QRect first = cellRect(0, row);
+        painter.fillRect(QRect(first.left(), first.bottom() + 1, contentWidth(), kLineWidth),
+                         lineColour);
+    };
+    paintRow(0);
+    for (int row = topRow_; row <= lastRow; ++row) {
+        paintRow(row);
+    }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const int handle = resizeHandleAt(point);
+    if (handle >= 0) {
+        drag_ = Drag::Resizing;
+        resizingColumn_ = handle;
+        resizeStartX_ = point.x();
+        resizeStartWidth_ = ColWidth(handle);
+        return;
+    }
+    QPoint cell;
+    if (cellAt(point, cell) && cell.y() >= 1) {
+        drag_ = Drag::Selecting;
+        moveCurrent(cell, event->modifiers() & Qt::ShiftModifier, false);
+    }
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    switch (drag_) {
+        case Drag::Resizing:
+            setColWidth(resizingColumn_, resizeStartWidth_ + point.x() - resizeStartX_);
+            return;
+        case Drag::Selecting: {
+            const int step = kRowHeight + kLineWidth;
+            QPoint cell = current_;
+            QPoint found;
+            if (point.y() < step) {
+                cell.setY(topRow_ - 1);  // above the rows in view: scroll up
+            } else if (point.y() >= viewport()->height()) {
+                cell.setY(topRow_ + visibleRowCount());
+            } else if (cellAt(point, found)) {
+                cell.setY(found.y());
+            }
+            if (cellAt(QPoint(point.x(), std::max(point.y(), step)), found)) {
+                cell.setX(found.x());
+            } else if (point.x() < 0) {
+                cell.setX(0);
+            } else if (point.x() >= viewport()->width()) {
+                cell.setX(columns_ - 1);
+            }
+            cell = clampCell(cell);
+            if (cell != current_) {
+                moveCurrent(cell, true, false);
+            }
+            return;
+        }
+        case Drag::None:
+            if (resizeHandleAt(point) >= 0) {
+                viewport()->setCursor(Qt::SplitHCursor);
+            } else {
+                viewport()->unsetCursor();
+            }
+            return;
+    }
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    const Drag ended = drag_;
+    drag_ = Drag::None;
+    if (ended == Drag::Selecting) {
+        emit Click();
+    }
+}
+
+void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
+    if (popupMenu_ != nullptr) {
+        popupMenu_->popupAt(event->globalPos());
+    }
+    event->accept();
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    QPoint target = current_;
+    bool keepAnchor = shift;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            target.ry() -= 1;
+            break;
+        case Qt::Key_Down:
+            target.ry() += 1;
+            break;
+        case Qt::Key_Left:
+            target.rx() -= 1;
+            break;
+        case Qt::Key_Right:
+            target.rx() += 1;
+            break;
+        case Qt::Key_PageUp:
+            target.ry() -= visibleRowCount();
+            break;
+        case Qt::Key_PageDown:
+            target.ry() += visibleRowCount();
+            break;
+        case Qt::Key_Home:
+            target.setX(0);
+            if (ctrl) {
+                target.setY(1);
+            }
+            break;
+        case Qt::Key_End:
+            target.setX(columns_ - 1);
+            if (ctrl) {
+                target.setY(rows_ - 1);
+            }
+            break;
+        case Qt::Key_Tab:
+            keepAnchor = false;
+            if (target.x() < columns_ - 1) {
+                target.rx() += 1;
+            } else if (target.y() < rows_ - 1) {
+                target = QPoint(0, target.y() + 1);
+            }
+            break;
+        case Qt::Key_Backtab:
+            keepAnchor = false;
+            if (target.x() > 0) {
+                target.rx() -= 1;
+            } else if (target.y() > 1) {
+                target = QPoint(columns_ - 1, target.y() - 1);
+            }
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    target = clampCell(target);
+    if (target != current_) {
+        moveCurrent(target, keepAnchor, true);
+    }
+}
+
+bool TStringGrid::focusNextPrevChild(bool /*next*/) {
+    return false;  // Tab and Shift+Tab move between cells
+}
+
+bool TStringGrid::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+QVariant TStringGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) {
+        return true;  // lets the system's compose step deliver composed characters
+    }
+    if (query == Qt::ImCursorRectangle) {
+        return cellRect(current_.x(), current_.y());
+    }
+    return QAbstractScrollArea::inputMethodQuery(query);
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();  // the window's key preview takes the committed text
+}
+
+}  // namespace garbolin::ui
