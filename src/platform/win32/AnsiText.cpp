@@ -76,7 +76,7 @@ std::optional<std::uint8_t> unicodeToAnsiByte(char32_t character) {
     }
     BOOL usedDefault = FALSE;
     const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, unitCount, bytes,
-                                           sizeof bytes, nullptr, &usedDefault);
+                                           static_cast<int>(sizeof bytes), nullptr, &usedDefault);
     if (length != 1 || usedDefault) {
         return std::nullopt;
     }

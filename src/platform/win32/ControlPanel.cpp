@@ -22,7 +22,7 @@ std::optional<std::string> controlPanelPathIn(std::string_view windowsDirectory)
 
 std::optional<std::string> existingControlPanelPath() {
     char directory[kWindowsPathCapacity] = {};
-    const UINT length = GetWindowsDirectoryA(directory, sizeof directory);
+    const UINT length = GetWindowsDirectoryA(directory, static_cast<UINT>(sizeof directory));
     // 0 is a failure; a length beyond the buffer is the size it would need.
     if (length == 0 || length >= sizeof directory) {
         return std::nullopt;

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <iterator>
+
 #include "AnsiText.h"
 #include "ControlPanel.h"
 #include "DisplayFonts.h"
@@ -34,7 +36,7 @@ unsigned Win32Services::scanCodeOfVirtualKey(unsigned virtualKey) const {
 std::string Win32Services::keyNameOfScanCode(unsigned scanCode) const {
     char name[256] = {};
     const LONG keyParameter = static_cast<LONG>((scanCode & 0xFFu) << 16);
-    const int length = GetKeyNameTextA(keyParameter, name, sizeof name);
+    const int length = GetKeyNameTextA(keyParameter, name, static_cast<int>(sizeof name));
     if (length <= 0) {
         return {};
     }
@@ -63,7 +65,7 @@ std::optional<std::string> Win32Services::localeDisplayName(std::uint32_t locale
     }
     wchar_t displayName[256] = {};
     const int length = GetLocaleInfoW(localeId, LOCALE_SLOCALIZEDDISPLAYNAME, displayName,
-                                      sizeof displayName / sizeof displayName[0]);
+                                      static_cast<int>(std::size(displayName)));
     if (length <= 1) {
         return std::nullopt;
     }
