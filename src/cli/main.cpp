@@ -1,0 +1,66 @@
+// garbolin-table: the character table of the system's code page with the
+// keys that type each character, printed as the window's Copy command gives
+// it for the whole table.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "TableOutput.h"
+#include "core/InterfaceLanguage.h"
+#include "platform/PlatformServices.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+constexpr std::string_view kHelp =
+    "Usage: garbolin-table [--info | --help]\n"
+    "\n"
+    "Prints, in UTF-8, the 256 codes of the system's 8-bit code page, one line\n"
+    "each, with the number to type with Alt on the numeric keypad, the\n"
+    "character, the keys that type it on the active keyboard layout and the\n"
+    "code in hexadecimal, binary and octal, separated by tabs: the text that\n"
+    "Garbolin copies for the whole table.\n"
+    "\n"
+    "  --info  print the system language, the keyboard language, the keyboard\n"
+    "          type and the interface language instead\n"
+    "  --help  print this help\n";
+
+bool writeAll(std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool info = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            return writeAll(kHelp) ? 0 : 1;
+        }
+        if (argument == "--info") {
+            info = true;
+            continue;
+        }
+        std::fprintf(stderr, "garbolin-table: unknown option '%s' (see --help)\n", argv[i]);
+        return kBadUsage;
+    }
+
+    const auto services = garbolin::createPlatformServices();
+    const garbolin::core::LanguageChoice language =
+        garbolin::core::chooseInterfaceLanguage(*services);
+    if (language.layoutNameFailed) {
+        std::fprintf(stderr, "garbolin-table: %s\n",
+                     std::string(garbolin::core::layoutNameFailureMessage()).c_str());
+    }
+    const std::string text = info ? garbolin::cli::infoText(*services, language.spanishUi)
+                                  : garbolin::cli::tableText(*services, language.spanishUi);
+    if (!writeAll(text)) {
+        std::fprintf(stderr, "garbolin-table: could not write the output\n");
+        return 1;
+    }
+    return 0;
+}

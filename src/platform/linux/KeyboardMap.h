@@ -1,0 +1,98 @@
+#pragma once
+
+// The keys of one layout of an XKB keymap, answered with Windows semantics:
+// which key and shift state type a character, the virtual-key code and scan
+// code of each key, and the key's name.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "KeyPositions.h"
+#include "XkbHandles.h"
+
+namespace garbolin::linux_backend {
+
+struct KeyScan {
+    unsigned virtualKey = 0;
+    unsigned shiftState = 0;  // kShiftBit, kCtrlBit, kAltBit; 6 is AltGr
+    friend bool operator==(const KeyScan&, const KeyScan&) = default;
+};
+
+class KeyboardMap {
+  public:
+    // `layout` is the active layout (group) of the keymap; `model` the XKB
+    // model, which tells which keys the keyboard really has. Key names are
+    // Spanish when `spanishNames` is set, English otherwise.
+    KeyboardMap(XkbKeymapPtr keymap, xkb_layout_index_t layout, std::string_view model,
+                bool spanishNames);
+
+    // The key and shift state that type a Unicode character, as Windows'
+    // key scan reports them; nothing when no key types it (dead keys
+    // included).
+    std::optional<KeyScan> keyForCharacter(char32_t character) const;
+
+    // The Windows scan code of the key with a virtual-key code, 0 for none.
+    unsigned scanCodeOfVirtualKey(unsigned virtualKey) const;
+
+    // The key's name by its scan code, empty when the keymap has no such key
+    // or the key has no name.
+    std::string keyNameOfScanCode(unsigned scanCode) const;
+
+    // The virtual-key code of a key event: the X key code and the keysym it
+    // produced. 0 when it does not map to a key.
+    unsigned virtualKeyOfKeyEvent(xkb_keycode_t keycode, xkb_keysym_t keysym) const;
+
+    xkb_keymap* keymap() const { return keymap_.get(); }
+    xkb_layout_index_t layout() const { return layout_; }
+
+  private:
+    struct Key {
+        xkb_keycode_t keycode = 0;
+        const KeyPosition* position = nullptr;
+        bool pressable = true;     // the keyboard has it
+        xkb_keysym_t baseSym = 0;  // no modifier, in the active layout
+        unsigned virtualKey = 0;
+        std::string name;
+    };
+    // A way of typing a character; the best one wins.
+    struct Candidate {
+        int rank = 0;  // the shift state's place in the order of preference
+        bool keypad = false;
+        xkb_keycode_t keycode = 0;
+        KeyScan scan;
+        bool betterThan(const Candidate& other) const;
+    };
+    struct Modifiers {
+        xkb_mod_mask_t mask = 0;
+        unsigned shiftState = 0;
+        int rank = 0;
+    };
+
+    XkbStatePtr stateWith(xkb_mod_mask_t mods) const;
+    void readKeys(std::string_view model);
+    void findModifiers();
+    void assignVirtualKeys();
+    void nameKeys(bool spanishNames);
+    void collectCharacters();
+    std::optional<Candidate> controlCharacter(char32_t character) const;
+    const Key* keyOfVirtualKey(unsigned virtualKey) const;
+    bool keepsLevelWith(const Key& key, xkb_mod_mask_t mods) const;
+
+    XkbKeymapPtr keymap_;
+    xkb_layout_index_t layout_;
+    std::vector<Key> keys_;
+    std::vector<Modifiers> reachable_;  // modifier sets some key produces
+    xkb_mod_mask_t shiftMask_ = 0;
+    xkb_mod_mask_t controlMask_ = 0;
+    xkb_mod_mask_t levelThreeMask_ = 0;
+    bool controlReachable_ = false;
+    std::unordered_map<char32_t, Candidate> characters_;
+    std::unordered_map<unsigned, std::size_t> keyIndexOfVirtualKey_;
+    std::unordered_map<unsigned, std::size_t> keyIndexOfScanCode_;
+};
+
+}  // namespace garbolin::linux_backend

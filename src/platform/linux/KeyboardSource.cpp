@@ -1,0 +1,203 @@
+#include "KeyboardSource.h"
+
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-x11.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace garbolin::linux_backend {
+
+namespace {
+
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnectionPtr = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+XkbContextPtr newContext() {
+    // The names are always given explicitly: the XKB_DEFAULT_* variables are
+    // read by us, from the environment we are given.
+    return XkbContextPtr(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+}
+
+// The rule names that the server's root window carries
+// (rules, model, layout, variant and options, each ended by a zero).
+std::optional<RuleNames> serverRuleNames(xcb_connection_t* connection, xcb_window_t root) {
+    static constexpr std::string_view kAtomName = "_XKB_RULES_NAMES";
+    const xcb_intern_atom_cookie_t atomCookie = xcb_intern_atom(
+        connection, 1, static_cast<std::uint16_t>(kAtomName.size()), kAtomName.data());
+    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
+        xcb_intern_atom_reply(connection, atomCookie, nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0, 1024);
+    std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        xcb_get_property_reply(connection, cookie, nullptr));
+    if (!reply || reply->format != 8) {
+        return std::nullopt;
+    }
+    const char* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    const int length = xcb_get_property_value_length(reply.get());
+    std::vector<std::string> fields(1);
+    for (int i = 0; i < length; ++i) {
+        if (data[i] == '\0') {
+            fields.emplace_back();
+        } else {
+            fields.back() += data[i];
+        }
+    }
+    fields.resize(5);
+    return RuleNames{fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
+std::string unquoted(std::string value) {
+    const auto first = value.find_first_not_of(" \t");
+    const auto last = value.find_last_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    value = value.substr(first, last - first + 1);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string commaItem(const std::string& list, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        start = list.find(',', start);
+        if (start == std::string::npos) {
+            return {};
+        }
+        ++start;
+    }
+    return list.substr(start, list.find(',', start) - start);
+}
+
+std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
+                                                xkb_layout_index_t layoutIndex) {
+    const XkbContextPtr context = newContext();
+    if (!context) {
+        return std::nullopt;
+    }
+    const xkb_rule_names rmlvo{names.rules.c_str(), names.model.c_str(), names.layout.c_str(),
+                               names.variant.c_str(), names.options.c_str()};
+    XkbKeymapPtr keymap(
+        xkb_keymap_new_from_names(context.get(), &rmlvo, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap) {
+        return std::nullopt;
+    }
+    if (layoutIndex >= xkb_keymap_num_layouts(keymap.get())) {
+        layoutIndex = 0;
+    }
+    // xkbcommon's default model when none is named.
+    std::string model = names.model.empty() ? "pc105" : names.model;
+    return ActiveKeyboard{std::move(keymap), layoutIndex, std::move(model),
+                          commaItem(names.layout, layoutIndex),
+                          commaItem(names.variant, layoutIndex)};
+}
+
+std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
+    int screenNumber = 0;
+    XcbConnectionPtr connection(xcb_connect(displayName, &screenNumber));
+    if (!connection || xcb_connection_has_error(connection.get())) {
+        return std::nullopt;
+    }
+    if (!xkb_x11_setup_xkb_extension(
+            connection.get(), XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
+        return std::nullopt;
+    }
+    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection.get());
+    const XkbContextPtr context = newContext();
+    if (device < 0 || !context) {
+        return std::nullopt;
+    }
+    XkbKeymapPtr keymap(xkb_x11_keymap_new_from_device(context.get(), connection.get(), device,
+                                                       XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap) {
+        return std::nullopt;
+    }
+    const XkbStatePtr state(xkb_x11_state_new_from_device(keymap.get(), connection.get(), device));
+    const xkb_layout_index_t layoutIndex =
+        state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
+
+    ActiveKeyboard keyboard{std::move(keymap), layoutIndex, {}, {}, {}};
+    const xcb_setup_t* setup = xcb_get_setup(connection.get());
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem > 0) {
+        if (auto names = serverRuleNames(connection.get(), screens.data->root)) {
+            keyboard.model = names->model;
+            keyboard.layout = commaItem(names->layout, layoutIndex);
+            keyboard.variant = commaItem(names->variant, layoutIndex);
+        }
+    }
+    return keyboard;
+}
+
+std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
+                                                 const std::string& keyboardFile) {
+    if (const std::string layout = valueOr(environment, "XKB_DEFAULT_LAYOUT"); !layout.empty()) {
+        return RuleNames{valueOr(environment, "XKB_DEFAULT_RULES"),
+                         valueOr(environment, "XKB_DEFAULT_MODEL"), layout,
+                         valueOr(environment, "XKB_DEFAULT_VARIANT"),
+                         valueOr(environment, "XKB_DEFAULT_OPTIONS")};
+    }
+    std::ifstream file(keyboardFile);
+    RuleNames names;
+    std::string line;
+    while (std::getline(file, line)) {
+        const auto equals = line.find('=');
+        if (line.empty() || line.front() == '#' || equals == std::string::npos) {
+            continue;
+        }
+        const std::string key = unquoted(line.substr(0, equals));
+        const std::string value = unquoted(line.substr(equals + 1));
+        if (key == "XKBMODEL") {
+            names.model = value;
+        } else if (key == "XKBLAYOUT") {
+            names.layout = value;
+        } else if (key == "XKBVARIANT") {
+            names.variant = value;
+        } else if (key == "XKBOPTIONS") {
+            names.options = value;
+        }
+    }
+    if (names.layout.empty()) {
+        return std::nullopt;
+    }
+    return names;
+}
+
+std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
+                                             const std::string& keyboardFile) {
+    if (const auto display = environment("DISPLAY"); display && !display->empty()) {
+        if (auto keyboard = keyboardFromServer(display->c_str())) {
+            return keyboard;
+        }
+    }
+    if (const auto names = configuredKeyboardNames(environment, keyboardFile)) {
+        if (auto keyboard = keyboardFromNames(*names)) {
+            return keyboard;
+        }
+    }
+    return keyboardFromNames(RuleNames{"", "pc105", "us", "", ""});
+}
+
+}  // namespace garbolin::linux_backend

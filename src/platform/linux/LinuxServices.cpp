@@ -1,0 +1,172 @@
+#include "LinuxServices.h"
+
+#include <cstdio>
+
+#include "FontFamilies.h"
+#include "Locales.h"
+#include "platform/PlatformServices.h"
+
+namespace garbolin::linux_backend {
+
+namespace {
+
+constexpr std::uint16_t kUsEnglish = 0x0409;
+// What Windows reports as the system language when it is a custom locale.
+constexpr std::uint16_t kCustomDefaultLocaleId = 0x0C00;
+constexpr unsigned kSpanishPrimaryLanguage = 0x0A;
+
+// ShellExecute's answers: above 32 is success; 2 is "file not found".
+constexpr std::intptr_t kLaunched = 42;
+constexpr std::intptr_t kProgramNotFound = 2;
+
+std::string utf8OfCharacter(char32_t c) {
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+}  // namespace
+
+LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment environment,
+                             std::optional<unsigned> codePage)
+    : systemLocale_(systemLocaleName(environment)),
+      codePage_(codePage.value_or(0)),
+      settingsPrograms_(findKeyboardSettingsPrograms(environment)) {
+    systemLanguageId_ = languageIdOfLocale(systemLocale_);
+    if (systemLanguageId_ == 0) {
+        systemLanguageId_ = kCustomDefaultLocaleId;
+        customLocales_[kCustomDefaultLocaleId] = systemLocale_;
+    }
+    if (!codePage) {
+        codePage_ = CodePage(ansiCodePageOfLanguage(systemLanguageId_));
+    }
+
+    if (!keyboard || !keyboard->keymap) {
+        return;
+    }
+    LayoutLanguage language;
+    if (const auto known = languageOfLayout(keyboard->layout, keyboard->variant)) {
+        language = *known;
+    } else {
+        // Many layouts are named after their language.
+        const std::uint16_t guessed = languageIdOfLocale(keyboard->layout);
+        language.languageId = guessed != 0 ? guessed : kUsEnglish;
+        language.deviceId = language.languageId;
+    }
+    if (!language.localeName.empty()) {
+        customLocales_[language.languageId] = std::string(language.localeName);
+    }
+    layoutHandle_ = (std::uint32_t{language.deviceId} << 16) | language.languageId;
+    keyboardKind_ = keyboardKindOfModel(keyboard->model);
+    const bool spanishNames = (language.languageId & 0x3FF) == kSpanishPrimaryLanguage;
+    keyboardMap_ = std::make_unique<KeyboardMap>(std::move(keyboard->keymap), keyboard->layoutIndex,
+                                                 keyboard->model, spanishNames);
+}
+
+std::optional<std::string> LinuxServices::keyboardLayoutName() const {
+    if (!keyboardMap_) {
+        return std::nullopt;
+    }
+    char name[9];
+    std::snprintf(name, sizeof name, "%08X", static_cast<unsigned>(layoutHandle_ >> 16));
+    return std::string(name);
+}
+
+std::int16_t LinuxServices::vkKeyScan(std::uint8_t ansiCharacter) const {
+    if (!keyboardMap_) {
+        return -1;
+    }
+    const auto key = keyboardMap_->keyForCharacter(codePage_.toUnicode(ansiCharacter));
+    if (!key) {
+        return -1;
+    }
+    return static_cast<std::int16_t>((key->shiftState << 8) | key->virtualKey);
+}
+
+unsigned LinuxServices::scanCodeOfVirtualKey(unsigned virtualKey) const {
+    return keyboardMap_ ? keyboardMap_->scanCodeOfVirtualKey(virtualKey) : 0;
+}
+
+std::string LinuxServices::keyNameOfScanCode(unsigned scanCode) const {
+    return keyboardMap_ ? keyboardMap_->keyNameOfScanCode(scanCode) : std::string();
+}
+
+int LinuxServices::keyboardType(int typeIndex) const {
+    switch (typeIndex) {
+        case 0:
+            return keyboardKind_.type;
+        case 2:
+            return keyboardKind_.functionKeyClass;
+        default:
+            return 0;
+    }
+}
+
+std::optional<std::string> LinuxServices::localeDisplayName(std::uint32_t localeId) const {
+    if (const auto custom = customLocales_.find(localeId); custom != customLocales_.end()) {
+        return linux_backend::localeDisplayName(custom->second, systemLocale_);
+    }
+    const auto locale = localeOfLanguageId(localeId);
+    if (!locale) {
+        return std::nullopt;
+    }
+    return linux_backend::localeDisplayName(*locale, systemLocale_);
+}
+
+std::string LinuxServices::ansiToUtf8(std::uint8_t byte) const {
+    return utf8OfCharacter(codePage_.toUnicode(byte));
+}
+
+std::optional<std::uint8_t> LinuxServices::unicodeToAnsi(char32_t character) const {
+    return codePage_.fromUnicode(character);
+}
+
+std::intptr_t LinuxServices::launchKeyboardSettings(const std::string& /*parameters*/) {
+    // The parameters name a Control Panel page; the desktop's program opens
+    // its keyboard page by its own arguments.
+    for (const SettingsProgram& program : settingsPrograms_) {
+        if (startDetached(program)) {
+            return kLaunched;
+        }
+    }
+    return kProgramNotFound;
+}
+
+std::vector<FontFamily> LinuxServices::fontFamilies() const {
+    return listFontFamilies();
+}
+
+unsigned LinuxServices::virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
+                                             std::uint32_t nativeVirtualKey) const {
+    return keyboardMap_ ? keyboardMap_->virtualKeyOfKeyEvent(nativeScanCode, nativeVirtualKey) : 0;
+}
+
+std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
+                                                 const std::string& keyboardFile) {
+    return std::make_unique<LinuxServices>(activeKeyboard(environment, keyboardFile), environment);
+}
+
+}  // namespace garbolin::linux_backend
+
+namespace garbolin {
+
+std::unique_ptr<SystemServices> createPlatformServices() {
+    return linux_backend::makeLinuxServices(linux_backend::processEnvironment(),
+                                            "/etc/default/keyboard");
+}
+
+}  // namespace garbolin

@@ -1,0 +1,69 @@
+#pragma once
+
+// The system services on Linux: the keyboard from XKB, languages from ICU,
+// fonts from fontconfig, and the desktop's keyboard settings, answered as
+// Windows would answer them on an equivalent system.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CodePage.h"
+#include "Environment.h"
+#include "KeyboardMap.h"
+#include "KeyboardSettings.h"
+#include "KeyboardSource.h"
+#include "LayoutLanguages.h"
+#include "platform/SystemServices.h"
+
+namespace garbolin::linux_backend {
+
+class LinuxServices : public SystemServices {
+  public:
+    // `keyboard`: the keymap and its active layout, nothing when there is
+    // none. `environment`: the locale variables, PATH and the desktop.
+    // `codePage`: the ANSI code page, by default the system language's.
+    LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment environment,
+                  std::optional<unsigned> codePage = std::nullopt);
+
+    std::uint32_t keyboardLayout() const override { return layoutHandle_; }
+    std::optional<std::string> keyboardLayoutName() const override;
+    std::int16_t vkKeyScan(std::uint8_t ansiCharacter) const override;
+    unsigned scanCodeOfVirtualKey(unsigned virtualKey) const override;
+    std::string keyNameOfScanCode(unsigned scanCode) const override;
+    int keyboardType(int typeIndex) const override;
+    std::uint16_t systemDefaultLanguageId() const override { return systemLanguageId_; }
+    std::optional<std::string> localeDisplayName(std::uint32_t localeId) const override;
+    unsigned ansiCodePage() const override { return codePage_.number(); }
+    std::string ansiToUtf8(std::uint8_t byte) const override;
+    std::optional<std::uint8_t> unicodeToAnsi(char32_t character) const override;
+    bool keyboardSettingsAvailable() const override { return !settingsPrograms_.empty(); }
+    std::intptr_t launchKeyboardSettings(const std::string& parameters) override;
+    std::vector<FontFamily> fontFamilies() const override;
+    unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
+                                  std::uint32_t nativeVirtualKey) const override;
+
+    // The keys of the active layout; null without a keymap.
+    const KeyboardMap* keyboardMap() const { return keyboardMap_.get(); }
+
+  private:
+    std::unique_ptr<KeyboardMap> keyboardMap_;
+    std::uint32_t layoutHandle_ = 0;
+    KeyboardKind keyboardKind_;
+    std::string systemLocale_;
+    std::uint16_t systemLanguageId_ = 0;
+    // Ids handed out for locales without a Windows id, with their locale.
+    std::map<std::uint32_t, std::string> customLocales_;
+    CodePage codePage_;
+    std::vector<SettingsProgram> settingsPrograms_;
+};
+
+// The services for the given environment: the keyboard of its $DISPLAY, or
+// of the keyboard configuration (`keyboardFile`, normally
+// /etc/default/keyboard), or a US layout.
+std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
+                                                 const std::string& keyboardFile);
+
+}  // namespace garbolin::linux_backend
