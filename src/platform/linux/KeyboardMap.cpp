@@ -114,6 +114,30 @@ unsigned keypadVirtualKeyOfSym(xkb_keysym_t sym) {
     }
 }
 
+// Where the keys that may share a character with another key sit, to tell
+// them apart by name.
+struct KeyPlace {
+    std::string_view xkbName;
+    std::string_view english;
+    std::string_view spanish;
+};
+constexpr std::array kPlaces = {
+    KeyPlace{"LSGT", "next to left Shift", "junto a Mayús izquierda"},
+    KeyPlace{"AB11", "next to right Shift", "junto a Mayús derecha"},
+    KeyPlace{"AE13", "next to Backspace", "junto a Retroceso"},
+    KeyPlace{"BKSL", "next to Enter", "junto a Entrar"},
+    KeyPlace{"TLDE", "left of 1", "a la izquierda del 1"},
+};
+
+const KeyPlace* placeOf(const KeyPosition& position) {
+    for (const KeyPlace& place : kPlaces) {
+        if (place.xkbName == position.xkbName) {
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool KeyboardMap::Candidate::betterThan(const Candidate& other) const {
@@ -133,6 +157,7 @@ KeyboardMap::KeyboardMap(XkbKeymapPtr keymap, xkb_layout_index_t layout, std::st
     findModifiers();
     assignVirtualKeys();
     nameKeys(spanishNames);
+    qualifySharedNames(spanishNames);
     collectCharacters();
 }
 
@@ -288,9 +313,46 @@ void KeyboardMap::nameKeys(bool spanishNames) {
             key.name = spanishNames ? key.position->spanishName : key.position->englishName;
         } else if (const char32_t dead = spacingCharacterOfDeadKey(key.baseSym); dead != 0) {
             key.name = utf8OfCharacter(dead);
-        } else if (const char32_t c = xkb_keysym_to_utf32(xkb_keysym_to_upper(key.baseSym));
-                   isTypedText(c)) {
-            key.name = utf8OfCharacter(c);
+        } else {
+            // Letters in capitals; ß stays as its key cap shows it.
+            const xkb_keysym_t upper =
+                key.baseSym == XKB_KEY_ssharp ? key.baseSym : xkb_keysym_to_upper(key.baseSym);
+            char32_t c = xkb_keysym_to_utf32(upper);
+            if (!isTypedText(c)) {
+                c = xkb_keysym_to_utf32(key.baseSym);
+            }
+            if (isTypedText(c)) {
+                key.name = utf8OfCharacter(c);
+            }
+        }
+    }
+}
+
+void KeyboardMap::qualifySharedNames(bool spanishNames) {
+    // Two keys with the same character (the key next to left Shift often
+    // repeats one): the one whose place we can tell gets it added, so that
+    // each name leads to one key.
+    std::unordered_map<std::string, std::vector<std::size_t>> keysOfName;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (!keys_[i].name.empty()) {
+            keysOfName[keys_[i].name].push_back(i);
+        }
+    }
+    for (const auto& [name, indexes] : keysOfName) {
+        if (indexes.size() < 2) {
+            continue;
+        }
+        const bool allPlaced = std::all_of(indexes.begin(), indexes.end(), [&](std::size_t i) {
+            return placeOf(*keys_[i].position) != nullptr;
+        });
+        // When every key has a place, the first keeps the plain name.
+        for (std::size_t n = allPlaced ? 1 : 0; n < indexes.size(); ++n) {
+            Key& key = keys_[indexes[n]];
+            if (const KeyPlace* place = placeOf(*key.position)) {
+                key.name += " (";
+                key.name += spanishNames ? place->spanish : place->english;
+                key.name += ")";
+            }
         }
     }
 }
@@ -372,7 +434,7 @@ std::optional<KeyboardMap::Candidate> KeyboardMap::controlCharacter(char32_t cha
         }
         for (const Key& key : keys_) {
             const xkb_keysym_t sym = xkb_state_key_get_one_sym(state.get(), key.keycode);
-            if (sym != XKB_KEY_Delete && sym != XKB_KEY_KP_Delete &&
+            if (character != 0 && sym != XKB_KEY_Delete && sym != XKB_KEY_KP_Delete &&
                 xkb_keysym_to_utf32(sym) == character) {
                 offer(key, *mods);
             }

@@ -77,6 +77,7 @@ class KeyboardMap {
     void findModifiers();
     void assignVirtualKeys();
     void nameKeys(bool spanishNames);
+    void qualifySharedNames(bool spanishNames);
     void collectCharacters();
     std::optional<Candidate> controlCharacter(char32_t character) const;
     const Key* keyOfVirtualKey(unsigned virtualKey) const;
