@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "TableOutput.h"
 #include "core/InterfaceLanguage.h"
 #include "platform/PlatformServices.h"
@@ -35,6 +40,10 @@ bool writeAll(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The lines already end with CR LF: a text-mode stdout would double the CR.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     bool info = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
