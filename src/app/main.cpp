@@ -15,15 +15,17 @@
 
 namespace {
 
-// The toolkit ends the process when it cannot reach the display it was
-// given; say so in one line and leave with a failure status instead.
-void reportFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+// While the application object connects to the display: the toolkit ends
+// the process when it cannot reach the display it was given, after a few
+// lines about its platform plugins. Say so in one line instead and leave
+// with a failure status.
+void reportDisplayFailure(QtMsgType type, const QMessageLogContext& /*context*/,
+                          const QString& /*text*/) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "garbolin: cannot open the display (%s)\n",
-                     text.toLocal8Bit().constData());
+        std::fputs("garbolin: cannot open the display (is DISPLAY or WAYLAND_DISPLAY right?)\n",
+                   stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
         return EXIT_FAILURE;
     }
-    const QtMessageHandler previous = qInstallMessageHandler(reportFatal);
+    const QtMessageHandler previous = qInstallMessageHandler(reportDisplayFailure);
     garbolin::ui::TApplication application(argc, argv);
     qInstallMessageHandler(previous);
 

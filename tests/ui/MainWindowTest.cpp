@@ -1,0 +1,609 @@
+// The main window on scripted services: start-up, texts, keys, clicks,
+// hints, fonts, the preview and the copy commands.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "TestPrinting.h"
+#include "UiHarness.h"
+#include "widgets/TBitBtn.h"
+#include "widgets/TComboBox.h"
+#include "widgets/THintTracker.h"
+#include "widgets/TLabel.h"
+#include "widgets/TPanel.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TStatusBar.h"
+#include "widgets/TStringGrid.h"
+
+using garbolin::FontFamily;
+using garbolin::kTrueTypeFontType;
+using garbolin::testing::FakeServices;
+using garbolin::testing::Harness;
+using garbolin::testing::KeyStroke;
+using garbolin::testing::press;
+using garbolin::testing::spanishFake;
+using garbolin::ui::TASCII;
+
+Q_DECLARE_METATYPE(KeyStroke)
+
+namespace {
+
+// Records, in order, which kind of question the window asks the system
+// (repeats of the same kind collapse into one).
+class RecordingFake : public FakeServices {
+  public:
+    explicit RecordingFake(FakeServices base) : FakeServices(std::move(base)) {}
+    mutable std::vector<std::string> calls;
+
+    std::uint16_t systemDefaultLanguageId() const override {
+        note("system language");
+        return FakeServices::systemDefaultLanguageId();
+    }
+    std::uint32_t keyboardLayout() const override {
+        note("layout");
+        return FakeServices::keyboardLayout();
+    }
+    std::optional<std::string> keyboardLayoutName() const override {
+        note("layout name");
+        return FakeServices::keyboardLayoutName();
+    }
+    bool keyboardSettingsAvailable() const override {
+        note("settings");
+        return FakeServices::keyboardSettingsAvailable();
+    }
+    std::vector<FontFamily> fontFamilies() const override {
+        note("fonts");
+        return FakeServices::fontFamilies();
+    }
+    std::int16_t vkKeyScan(std::uint8_t c) const override {
+        note("key scan");
+        return FakeServices::vkKeyScan(c);
+    }
+    int keyboardType(int index) const override {
+        note("keyboard type");
+        return FakeServices::keyboardType(index);
+    }
+
+  private:
+    void note(const char* what) const {
+        if (calls.empty() || calls.back() != what) {
+            calls.emplace_back(what);
+        }
+    }
+};
+
+// The text a control shows, or its hint.
+QString textOf(const TASCII& window, const QString& name, bool hint) {
+    const QObject* object = name == QLatin1String("TASCII") ? static_cast<const QObject*>(&window)
+                                                            : window.findChild<QObject*>(name);
+    if (object == nullptr) {
+        return QStringLiteral("<no control %1>").arg(name);
+    }
+    if (hint) {
+        return object->property("hint").toString();
+    }
+    if (auto* menu = qobject_cast<const QMenu*>(object)) {
+        return menu->title();
+    }
+    if (auto* w = qobject_cast<const QWidget*>(object); w != nullptr && w->isWindow()) {
+        return w->windowTitle();
+    }
+    if (auto* label = qobject_cast<const QLabel*>(object)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(object)) {
+        return button->text();
+    }
+    if (auto* action = qobject_cast<const QAction*>(object)) {
+        return action->text();
+    }
+    return QStringLiteral("<no text>");
+}
+
+QStringList clipboardLines() {
+    QString text = QGuiApplication::clipboard()->text();
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+QPoint centreOf(const QWidget* widget) {
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+FakeServices withFonts(std::vector<std::string> names) {
+    FakeServices fake = spanishFake();
+    fake.fonts.clear();
+    for (auto& name : names) {
+        fake.fonts.push_back(FontFamily{std::move(name), kTrueTypeFontType});
+    }
+    return fake;
+}
+
+// The user picks an entry of the font list.
+void choose(TASCII& window, int index) {
+    window.ComboBox1->setCurrentIndex(index);
+    emit window.ComboBox1->activated(index);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { QGuiApplication::clipboard()->setText(QStringLiteral("before")); }
+
+    void creationAsksTheSystemInOrder() {
+        RecordingFake fake(spanishFake());
+        TASCII window(fake, [](QWidget*, const auto&) { return QMessageBox::Ok; });
+        const std::vector<std::string> expected = {"system language", "layout",       "layout name",
+                                                   "layout",          "settings",     "fonts",
+                                                   "key scan",        "keyboard type"};
+        QCOMPARE(fake.calls, expected);
+    }
+
+    void layoutNameFailureIsShownBeforeTheLanguageIsApplied() {
+        FakeServices fake;
+        fake.layoutNameSucceeds = false;
+        QStringList seen;
+        TASCII window(fake, [&seen](QWidget* owner, const garbolin::ui::MessageBoxRequest& r) {
+            auto* w = static_cast<TASCII*>(owner);
+            seen << r.caption << r.text << w->Label1->text() << w->Label7->text()
+                 << w->Label6->text();
+            return QMessageBox::Ok;
+        });
+        const QStringList expected = {"Garbolin", "Algo salió mal...", "English (United States)",
+                                      "Fuente", "Label6"};
+        QCOMPARE(seen, expected);
+        QCOMPARE(window.Label7->text(), QStringLiteral("Font"));  // going on in English
+    }
+
+    void textsInBothLanguages_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<QString>("spanish");
+        QTest::addColumn<QString>("english");
+        auto row = [](const char* name, bool hint, const char* es, const char* en) {
+            QTest::addRow("%s%s", name, hint ? " hint" : "")
+                << QString::fromUtf8(name) << hint << QString::fromUtf8(es)
+                << QString::fromUtf8(en);
+        };
+        row("TASCII", false, "Garbolin", "Garbolin");
+        row("Label9", false, "Garbolin", "Garbolin");
+        row("Label7", false, "Fuente", "Font");
+        row("BitBtn2", false, "Copiar", "Copy");
+        row("Label2", false, "Idioma del Sistema:", "System language");
+        row("Label5", false, "Idioma del Teclado:", "Keyboard language");
+        row("SpeedButton2", false, "Cambiar", "Change");
+        row("Label3", false, "Tipo de Teclado:", "Keyboard type");
+        row("BitBtn1", false, "Salir", "Exit");
+        row("SpeedButton1", false, "Acerca de ...", "About...");
+        row("StringGrid1", true, "Presione una tecla", "Press any key");
+        row("Label7", true, "", "Installed fonts");
+        row("ComboBox1", true, "Fuentes instaladas", "Installed fonts");
+        row("BitBtn2", true, "Copia al Porta Papeles", "Copy to clipboard");
+        row("SpeedButton2", true, "Abre Teclado del Panel de control", "Keyboard settings");
+        row("BitBtn1", true, "Cierra esta ventana", "Good bye");
+        row("SpeedButton1", true, "Hola", "Hello");
+        row("Quesesto1", false, "¿Qué es esto?", "What is this?");
+        row("Copiar1", false, "Copiar", "Copy");
+        row("Seleccionartodo1", false, "Seleccionar", "Select");
+        row("Sloimprimibles1", false, "Imprimibles", "Printables");
+        row("Todas1", false, "Todo", "All");
+        row("Label1", false, "Spanish (Spain)", "English (United States)");
+        row("Label6", false, "Spanish (Spain)", "English (United States)");
+        row("Label4", false, "Teclado IBM® extendido (101 ó 102 teclas). 12 teclas de función.",
+            "IBM enhanced (101- or 102-key) keyboard. 12 function keys.");
+    }
+    void textsInBothLanguages() {
+        QFETCH(QString, control);
+        QFETCH(bool, hint);
+        QFETCH(QString, spanish);
+        QFETCH(QString, english);
+        Harness es(spanishFake());
+        Harness en;
+        QVERIFY(es.window.SpanishUi);
+        QVERIFY(!en.window.SpanishUi);
+        QCOMPARE(textOf(es.window, control, hint), spanish);
+        QCOMPARE(textOf(en.window, control, hint), english);
+    }
+
+    void tableIsFilledAtStart() {
+        Harness es(spanishFake());
+        const auto* grid = es.window.StringGrid1;
+        QCOMPARE(grid->RowCount(), 257);
+        QCOMPARE(grid->ColCount(), 6);
+        QCOMPARE(grid->cell(0, 0), QStringLiteral("Alt + ..."));
+        QCOMPARE(grid->cell(2, 0), QStringLiteral("Teclas"));
+        QCOMPARE(grid->cell(0, 66), QStringLiteral(" 0065"));
+        QCOMPARE(grid->cell(1, 66), QStringLiteral("A"));
+        QCOMPARE(grid->cell(2, 35), QStringLiteral("Mayús+ 2"));
+        QCOMPARE(grid->cell(1, 1), QString(QChar(0)));  // one character, not empty
+        QCOMPARE(grid->cell(1, 129), QStringLiteral("€"));
+        QCOMPARE(grid->cell(5, 256), QStringLiteral("377"));
+        QCOMPARE(grid->selection(), (garbolin::core::GridRect{0, 1, 0, 1}));
+        QCOMPARE(grid->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(es.window.ComboBox1->Text(), QStringLiteral("Arial"));
+        QCOMPARE(es.window.StatusBar1->SimpleText(), QString());
+        Harness en;
+        QCOMPARE(en.window.StringGrid1->cell(2, 0), QStringLiteral("Key"));
+    }
+
+    void withoutArialTheFirstFontIsChosen() {
+        Harness h(withFonts({"Zeta", "beta", "Alpha"}));
+        QCOMPARE(h.window.ComboBox1->Text(), QStringLiteral("Alpha"));
+        QCOMPARE(h.window.ComboBox1->itemText(1), QStringLiteral("beta"));
+        QCOMPARE(h.window.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
+    }
+
+    void systemNamesShowAsPlainText() {
+        FakeServices fake;
+        fake.localeNames[0x0409] = "<b>x</b>";
+        fake.fonts.push_back(FontFamily{"<i>y</i>", kTrueTypeFontType});
+        Harness h(std::move(fake));
+        QCOMPARE(h.window.Label1->text(), QStringLiteral("<b>x</b>"));
+        for (const QLabel* label : h.window.findChildren<garbolin::ui::TLabel*>()) {
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+        }
+        QVERIFY(h.window.ComboBox1->findText(QStringLiteral("<i>y</i>")) >= 0);
+    }
+
+    void keyEvents_data() {
+        QTest::addColumn<QList<KeyStroke>>("strokes");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("status");
+        const KeyStroke shift{Qt::Key_Shift, Qt::ShiftModifier, 0x10, {}};
+        const KeyStroke a{Qt::Key_A, Qt::NoModifier, 0x41, QStringLiteral("a")};
+        QTest::newRow("shift then 2 types the double quote")
+            << QList<KeyStroke>{a, shift, {Qt::Key_QuoteDbl, Qt::ShiftModifier, 0x32, "\""}} << 35
+            << 1 << QStringLiteral("Tecla Virtual: [Hex] 32\t2");
+        QTest::newRow("first printable key shows the press-a-key request")
+            << QList<KeyStroke>{a} << 98 << 1 << QStringLiteral("Presione una tecla");
+        QTest::newRow("enter names its control character")
+            << QList<KeyStroke>{a, {Qt::Key_Return, Qt::NoModifier, 0x0D, "\r"}} << 14 << 1
+            << QStringLiteral("Carácter de Control:    CR (Carriage return)\tRetorno de carro");
+        QTest::newRow("a key held with Alt raises only the key-down")
+            << QList<KeyStroke>{{Qt::Key_A, Qt::AltModifier, 0x41, "a"}} << 1 << 0
+            << QStringLiteral("Tecla Virtual: [Hex] 41\tA");
+        QTest::newRow("AltGr types its character")
+            << QList<KeyStroke>{a, {Qt::Key_E, Qt::GroupSwitchModifier, 0x45, "€"}} << 129 << 1
+            << QStringLiteral("Tecla Virtual: [Hex] 45\tE");
+        QTest::newRow("Ctrl+Alt stands for AltGr")
+            << QList<KeyStroke>{a, {Qt::Key_2, Qt::ControlModifier | Qt::AltModifier, 0x32, "@"}}
+            << 65 << 1 << QStringLiteral("Tecla Virtual: [Hex] 32\t2");
+        QTest::newRow("a dead key alone raises only the key-down")
+            << QList<KeyStroke>{{Qt::Key_Dead_Acute, Qt::NoModifier, 0xDE, {}}} << 1 << 0
+            << QStringLiteral("Tecla Virtual: [Hex] DE\tDefinida por el fabricante");
+        QTest::newRow("a character outside the code page selects nothing")
+            << QList<KeyStroke>{{Qt::Key_unknown, Qt::NoModifier, 0xDB, "Ω"}} << 1 << 0
+            << QStringLiteral("Tecla Virtual: [Hex] DB\tDefinida por el fabricante");
+        QTest::newRow("code 255 selects the last row")
+            << QList<KeyStroke>{{Qt::Key_ydiaeresis, Qt::NoModifier, 0xDC, "ÿ"}} << 256 << 1
+            << QStringLiteral("Presione una tecla");
+    }
+    void keyEvents() {
+        QFETCH(QList<KeyStroke>, strokes);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, status);
+        Harness h(spanishFake());
+        for (const KeyStroke& stroke : strokes) {
+            press(h.window, stroke);
+        }
+        QCOMPARE(h.window.StringGrid1->Row(), row);
+        QCOMPARE(h.window.StringGrid1->Col(), column);
+        QCOMPARE(h.window.StatusBar1->SimpleText(), status);
+    }
+
+    void composedCharacterArrivesAsOneCharacterEvent() {
+        Harness h(spanishFake());
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("á"));
+        QCoreApplication::sendEvent(h.window.focusWidget(), &composed);
+        QCoreApplication::processEvents();
+        QCOMPARE(h.window.StringGrid1->Row(), 0xE1 + 1);
+        QCOMPARE(h.window.StringGrid1->Col(), 1);
+    }
+
+    void keyOnTheFontListMovesTheFocusToTheGrid() {
+        Harness h(spanishFake());
+        h.window.ComboBox1->setFocus();
+        QCOMPARE(h.window.focusWidget(), h.window.ComboBox1);
+        press(h.window, {Qt::Key_Shift, Qt::ShiftModifier, 0x10, {}});
+        QCOMPARE(h.window.focusWidget(), h.window.StringGrid1);
+        QCOMPARE(h.window.StatusBar1->SimpleText(),
+                 QStringLiteral("Tecla Virtual: [Hex] 10\tMayúscula"));
+    }
+
+    void clickEventsCountOnlyChanges() {
+        Harness h(spanishFake());
+        QSignalSpy clicks(h.window.StringGrid1, &garbolin::ui::TStringGrid::Click);
+        const struct {
+            uchar code;
+            int expected;
+        } steps[] = {{'A', 2}, {'A', 0}, {'B', 1}, {0, 1}, {255, 1}};
+        for (const auto& step : steps) {
+            clicks.clear();
+            emit h.window.KeyPress(step.code);
+            QCOMPARE(clicks.count(), step.expected);
+        }
+        QCOMPARE(h.window.StringGrid1->Row(), 256);
+    }
+
+    void hintUnderThePointerChangesTheStatusOnlyWhenItChanges() {
+        Harness es(spanishFake());
+        es.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&es.window));
+        auto* tracker = es.window.hintTracker();
+        auto status = [&] { return es.window.StatusBar1->SimpleText(); };
+
+        QCursor::setPos(centreOf(es.window.StringGrid1));
+        tracker->takeHint();
+        QCOMPARE(status(), QStringLiteral("Presione una tecla"));
+        es.window.setStatusMessage(QStringLiteral("Tecla Virtual: [Hex] 41\tA"));
+        tracker->takeHint();  // same hint: the key's description stays
+        QCOMPARE(status(), QStringLiteral("Tecla Virtual: [Hex] 41\tA"));
+        QCursor::setPos(centreOf(es.window.BitBtn1));
+        tracker->takeHint();
+        QCOMPARE(status(), QStringLiteral("Cierra esta ventana"));
+        QCursor::setPos(centreOf(es.window.Label7));
+        tracker->takeHint();
+        QCOMPARE(status(), QString());
+        QCursor::setPos(centreOf(es.window.StringGrid1));
+        tracker->takeHint();
+        QCOMPARE(status(), QStringLiteral("Presione una tecla"));
+        es.window.hide();
+
+        Harness en;
+        en.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&en.window));
+        QCursor::setPos(centreOf(en.window.Label7));
+        en.window.hintTracker()->takeHint();
+        QCOMPARE(en.window.StatusBar1->SimpleText(), QStringLiteral("Installed fonts"));
+    }
+
+    void fontRefusal_data() {
+        QTest::addColumn<QStringList>("fonts");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("selectedAfter");
+        QTest::newRow("second entry")
+            << QStringList{"Arial", "Arial Unicode MS", "Courier", "Zeta"} << "Arial Unicode MS"
+            << "Courier";
+        QTest::newRow("first entry")
+            << QStringList{"Arial Unicode MS", "B", "C", "D"} << "Arial Unicode MS"
+            << "C";
+        QTest::newRow("third entry itself")
+            << QStringList{"Aa", "Ab", "Arial Unicode MS", "Z"} << "Arial Unicode MS"
+            << "";
+        QTest::newRow("after the third")
+            << QStringList{"A", "Ab", "Aa", "Arial Unicode MS"} << "Arial Unicode MS"
+            << "Ab";
+    }
+    void fontRefusal() {
+        QFETCH(QStringList, fonts);
+        QFETCH(QString, refused);
+        QFETCH(QString, selectedAfter);
+        std::vector<std::string> names;
+        for (const QString& f : fonts) {
+            names.push_back(f.toStdString());
+        }
+        for (const bool spanish : {true, false}) {
+            FakeServices fake = withFonts(names);
+            if (!spanish) {
+                fake.layoutHandle = 0x04090409;
+            }
+            Harness h(std::move(fake));
+            const QString sampleFamily = h.window.Label9->font().family();
+            choose(h.window, h.window.ComboBox1->findText(refused));
+            QCOMPARE(h.window.ComboBox1->Text(), selectedAfter);
+            QCOMPARE(h.window.ComboBox1->findText(refused), -1);
+            QCOMPARE(h.window.ComboBox1->count(), fonts.size() - 1);
+            QCOMPARE(h.shown.size(), std::size_t{1});
+            QCOMPARE(h.shown[0].icon, QMessageBox::Warning);
+            QCOMPARE(h.shown[0].caption,
+                     spanish ? QStringLiteral("Oh oh...") : QStringLiteral("Oh, oh..."));
+            QCOMPARE(h.window.Label9->font().family(), sampleFamily);
+        }
+    }
+
+    void chosenFontReachesSampleAndPreview() {
+        Harness h(withFonts({"Arial", "arial unicode ms", "DejaVu Sans"}));
+        choose(h.window, 1);  // not the refused name: case counts
+        QVERIFY(h.shown.empty());
+        QCOMPARE(h.window.Label9->font().family(), QStringLiteral("arial unicode ms"));
+        QCOMPARE(h.preview.Panel1->font().family(), QStringLiteral("arial unicode ms"));
+        QCOMPARE(h.preview.Panel1->font().pointSize(), 72);
+        QCOMPARE(h.window.focusWidget(), h.window.StringGrid1);
+    }
+
+    void previewPlacementAndCaption_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("beside the pointer") << 66 << QPoint(200, 300) << "A";
+        QTest::newRow("ampersand doubled") << 39 << QPoint(10, 10) << "&&";
+        QTest::newRow("code 0 leaves it empty") << 1 << QPoint(10, 10) << "";
+        QTest::newRow("against the bottom right") << 200 << QPoint(-1, -1) << "Ç";
+    }
+    void previewPlacementAndCaption() {
+        QFETCH(int, row);
+        QFETCH(QPoint, pointer);
+        QFETCH(QString, caption);
+        Harness h(spanishFake());
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        if (pointer == QPoint(-1, -1)) {
+            pointer = QPoint(screen.width() - 5, screen.height() - 5);
+        }
+        QCursor::setPos(pointer);
+        const QSize outer = h.preview.frameGeometry().size();
+        h.window.StringGrid1->setSelection(QPoint(0, 5), QPoint(0, 5));
+        h.window.StringGrid1->setRow(row);
+        QVERIFY(h.preview.isVisible());
+        const int x = pointer.x() < screen.width() - outer.width() - 100
+                          ? pointer.x() + 100
+                          : screen.width() - outer.width();
+        const int y = pointer.y() < screen.height() - outer.height() - 50
+                          ? pointer.y() - 5
+                          : screen.height() - outer.height();
+        QCOMPARE(h.preview.frameGeometry().topLeft(), QPoint(x, y));
+        QCOMPARE(h.preview.Panel1->caption(), caption);
+
+        // Once visible it stays where it is.
+        QCursor::setPos(pointer + QPoint(-50, -50));
+        h.window.StringGrid1->setRow(row == 66 ? 67 : 66);
+        QCOMPARE(h.preview.frameGeometry().topLeft(), QPoint(x, y));
+        h.preview.hide();
+    }
+
+    void previewShowsAnAmpersandOnce() {
+        QCOMPARE(garbolin::ui::TPanel::shownText(QStringLiteral("&&")), QStringLiteral("&"));
+    }
+
+    void copyWarningAnswers_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+        QTest::newRow("no") << int(QMessageBox::No);
+    }
+    void copyWarningAnswers() {
+        QFETCH(int, answer);
+        Harness h(spanishFake());
+        h.answers.push_back(static_cast<QMessageBox::StandardButton>(answer));
+        h.window.StringGrid1->setSelection(QPoint(0, 1), QPoint(5, 3));
+        h.window.BitBtn2->click();
+        QCOMPARE(h.shown.size(), std::size_t{1});
+        QCOMPARE(h.shown[0].icon, QMessageBox::Question);
+        QCOMPARE(h.shown[0].caption, QStringLiteral("Araca..."));
+        QCOMPARE(h.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(h.shown[0].defaultButton, QMessageBox::Yes);
+        QCOMPARE(h.owners[0], &h.window);
+        if (answer == QMessageBox::No) {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+            return;
+        }
+        const QString expected =
+            QStringLiteral(" 0000\t[Carácter nulo]\r\n") +
+            QStringLiteral(" 0001\t\u0001\tCtrl+ A\t\t01\t0000 0001\t1\t\r\n") +
+            QStringLiteral(" 0002\t\u0002\tCtrl+ B\t\t02\t0000 0010\t2\t\r\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    }
+
+    void copyWithoutWarning_data() {
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QPoint>("current");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("row 66 alone")
+            << QPoint(0, 66) << QPoint(5, 66) << " 0065\tA\tMayús+ A\t\t41\t0100 0001\t101\t\r\n";
+        QTest::newRow("copy right after start")
+            << QPoint(0, 1) << QPoint(0, 1) << " 0000\t[Carácter nulo]\r\n";
+        QTest::newRow("hex column of rows 1 to 3")
+            << QPoint(3, 1) << QPoint(3, 3) << " 0000\t[Carácter nulo]\r\n01\t\r\n02\t\r\n";
+        QTest::newRow("single-letter first key text gets no second tab")
+            << QPoint(2, 98) << QPoint(2, 99) << "A\t\r\nB\t\t\r\n";
+        QTest::newRow("euro sign in Unicode") << QPoint(1, 129) << QPoint(1, 129) << "€\t\r\n";
+    }
+    void copyWithoutWarning() {
+        QFETCH(QPoint, anchor);
+        QFETCH(QPoint, current);
+        QFETCH(QString, expected);
+        Harness h(spanishFake());
+        h.window.StringGrid1->setSelection(anchor, current);
+        h.window.Copiar1->trigger();
+        QVERIFY(h.shown.empty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    }
+
+    void selectAllThenCopy() {
+        Harness h(spanishFake());
+        h.answers.push_back(QMessageBox::Yes);
+        QSignalSpy clicks(h.window.StringGrid1, &garbolin::ui::TStringGrid::Click);
+        h.window.Todas1->trigger();
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(h.window.StringGrid1->TopRow(), 1);
+        h.window.BitBtn2Click();
+        QCOMPARE(h.shown.size(), std::size_t{1});
+        const QStringList lines = clipboardLines();
+        QCOMPARE(lines.size(), 256);
+        QCOMPARE(lines.first(), QStringLiteral(" 0000\t[Carácter nulo]"));
+        QVERIFY(lines.last().startsWith(QStringLiteral(" 0255\tÿ\t")));
+    }
+
+    void selectPrintables_data() {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("from a control row") << 10 << 1;
+        QTest::newRow("from row 32") << 32 << 1;
+        QTest::newRow("from row 33") << 33 << 0;
+    }
+    void selectPrintables() {
+        QFETCH(int, startRow);
+        QFETCH(int, clicks);
+        Harness h(spanishFake());
+        h.window.StringGrid1->setRow(startRow);
+        const int topBefore = h.window.StringGrid1->TopRow();
+        QSignalSpy spy(h.window.StringGrid1, &garbolin::ui::TStringGrid::Click);
+        h.window.Sloimprimibles1->trigger();
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(h.window.StringGrid1->selection(), (garbolin::core::GridRect{0, 33, 5, 256}));
+        if (clicks == 0) {
+            QCOMPARE(h.window.StringGrid1->TopRow(), topBefore);
+        }
+        h.window.BitBtn2Click();
+        QVERIFY(h.shown.empty());
+        const QStringList lines = clipboardLines();
+        QCOMPARE(lines.size(), 224);
+        QVERIFY(lines.first().startsWith(QStringLiteral(" 0032\t \tESPACIO\t")));
+    }
+
+    void keyboardSettingsButton() {
+        FakeServices without = spanishFake();
+        without.settingsAvailable = false;
+        Harness hidden(std::move(without));
+        QVERIFY(hidden.window.SpeedButton2->isHidden());
+
+        FakeServices failing = spanishFake();
+        failing.launchResults = {32, 5};
+        Harness h(std::move(failing));
+        QVERIFY(!h.window.SpeedButton2->isHidden());
+        h.window.SpeedButton2->click();
+        const std::vector<std::string> launches = {"main.cpl Teclado", "main.cpl Keyboard"};
+        QCOMPARE(h.fake.launches, launches);
+        QCOMPARE(h.shown.size(), std::size_t{1});
+        QCOMPARE(h.shown[0].caption, QStringLiteral("***"));
+        QCOMPARE(h.shown[0].icon, QMessageBox::Critical);
+        QCOMPARE(h.shown[0].text, QStringLiteral("No fue posible acceder a Teclado; puede acceder "
+                                                 "desde Inicio >> Panel de Control."));
+    }
+
+    void exitEndsTheProgram() {
+        Harness h(spanishFake());
+        h.window.show();
+        QSignalSpy freed(&h.window, &TASCII::Freed);
+        h.window.BitBtn1->click();
+        QCOMPARE(freed.count(), 1);
+        QVERIFY(!h.window.isVisible());
+    }
+
+    void windowKeepsItsSize() {
+        Harness h(spanishFake());
+        QCOMPARE(h.window.minimumSize(), QSize(649, 431));
+        QCOMPARE(h.window.maximumSize(), QSize(649, 431));
+        QVERIFY(!(h.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(h.window.StatusBar1->geometry(), QRect(0, 412, 649, 19));
+        QCOMPARE(h.window.StringGrid1->geometry(), QRect(0, 0, 452, 412));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

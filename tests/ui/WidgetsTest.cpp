@@ -1,0 +1,303 @@
+// The stand-in controls on their own: the grid's events and drawing, the
+// status bar's tab alignment, the hint lookup, the font list, the panel.
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "TestPrinting.h"
+#include "widgets/TComboBox.h"
+#include "widgets/THintTracker.h"
+#include "widgets/TPanel.h"
+#include "widgets/TStatusBar.h"
+#include "widgets/TStringGrid.h"
+
+using garbolin::core::GridRect;
+using garbolin::ui::TComboBox;
+using garbolin::ui::TPanel;
+using garbolin::ui::TStatusBar;
+using garbolin::ui::TStringGrid;
+
+Q_DECLARE_METATYPE(GridRect)
+
+namespace {
+
+// A grid shaped like the character table, shown.
+struct GridFixture {
+    GridFixture() {
+        grid.setDimensions(6, 257);
+        for (int c = 0; c < 6; ++c) {
+            grid.setColWidth(c, 60);
+        }
+        grid.resize(452, 412);
+        grid.show();
+        exposed = QTest::qWaitForWindowExposed(&grid);
+    }
+    bool exposed = false;
+    QPoint centreOfCell(int column, int row) const { return grid.cellRect(column, row).center(); }
+    TStringGrid grid;
+};
+
+// The mean x of the dark pixels of an image, -1 when there are none.
+double inkCentre(const QImage& image) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 80) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? -1 : sum / count;
+}
+
+}  // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void mouseClickRaisesClickOnReleaseBelowTheHeader() {
+        GridFixture f;
+        QWidget* viewport = f.grid.viewport();
+        QSignalSpy clicks(&f.grid, &TStringGrid::Click);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, f.centreOfCell(2, 3));
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(f.grid.selection(), (GridRect{2, 3, 2, 3}));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.centreOfCell(2, 3));
+        QCOMPARE(clicks.count(), 1);
+        // Again on the same cell: still an event.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, f.centreOfCell(2, 3));
+        QCOMPARE(clicks.count(), 2);
+        // The header is not a cell to select.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, f.centreOfCell(1, 0));
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(f.grid.selection(), (GridRect{2, 3, 2, 3}));
+    }
+
+    void dragSelectsARectangleAndRaisesOneClick() {
+        GridFixture f;
+        QWidget* viewport = f.grid.viewport();
+        QSignalSpy clicks(&f.grid, &TStringGrid::Click);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, f.centreOfCell(4, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(f.centreOfCell(1, 2)),
+                         viewport->mapToGlobal(QPointF(f.centreOfCell(1, 2))), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.centreOfCell(1, 2));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(f.grid.selection(), (GridRect{1, 2, 4, 5}));
+        QCOMPARE(f.grid.anchor(), QPoint(4, 5));
+        QCOMPARE(f.grid.Row(), 2);
+    }
+
+    void keysMoveTheCurrentCell_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<GridRect>("selection");
+        QTest::addColumn<int>("clicks");
+        const int none = Qt::NoModifier;
+        QTest::newRow("down") << int(Qt::Key_Down) << none << QPoint(1, 5) << QPoint(1, 6)
+                              << GridRect{1, 6, 1, 6} << 1;
+        QTest::newRow("up at the first row stays")
+            << int(Qt::Key_Up) << none << QPoint(1, 1) << QPoint(1, 1) << GridRect{1, 1, 1, 1} << 0;
+        QTest::newRow("shift extends") << int(Qt::Key_Down) << int(Qt::ShiftModifier)
+                                       << QPoint(1, 5) << QPoint(1, 6) << GridRect{1, 5, 1, 6} << 1;
+        QTest::newRow("tab moves right") << int(Qt::Key_Tab) << none << QPoint(2, 5) << QPoint(3, 5)
+                                         << GridRect{3, 5, 3, 5} << 1;
+        QTest::newRow("tab wraps to the next row") << int(Qt::Key_Tab) << none << QPoint(5, 5)
+                                                   << QPoint(0, 6) << GridRect{0, 6, 0, 6} << 1;
+        QTest::newRow("shift+tab moves left")
+            << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << QPoint(2, 5) << QPoint(1, 5)
+            << GridRect{1, 5, 1, 5} << 1;
+        QTest::newRow("ctrl+end") << int(Qt::Key_End) << int(Qt::ControlModifier) << QPoint(0, 5)
+                                  << QPoint(5, 256) << GridRect{5, 256, 5, 256} << 1;
+    }
+    void keysMoveTheCurrentCell() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(GridRect, selection);
+        QFETCH(int, clicks);
+        QWidget window;
+        auto* other = new QWidget(&window);
+        other->setFocusPolicy(Qt::StrongFocus);
+        auto* grid = new TStringGrid(&window);
+        grid->setDimensions(6, 257);
+        grid->resize(400, 300);
+        grid->setSelection(from, from);
+        window.show();
+        grid->setFocus();
+        QSignalSpy spy(grid, &TStringGrid::Click);
+        QTest::keyClick(grid, static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QCOMPARE(QPoint(grid->Col(), grid->Row()), to);
+        QCOMPARE(grid->selection(), selection);
+        QCOMPARE(spy.count(), clicks);
+        QVERIFY(grid->hasFocus() || !window.isActiveWindow());  // Tab stays in the grid
+        QCOMPARE(window.focusWidget(), grid);
+        if (to.y() > 20) {
+            QVERIFY(grid->TopRow() + grid->visibleRowCount() > to.y());  // scrolled into view
+        }
+    }
+
+    void settersRaiseClickOnlyForAChange() {
+        GridFixture f;
+        QSignalSpy clicks(&f.grid, &TStringGrid::Click);
+        f.grid.setSelection(QPoint(5, 1), QPoint(0, 256));
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(f.grid.TopRow(), 1);  // setting a selection does not scroll
+        f.grid.setRow(256);            // already the current row
+        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(f.grid.selection(), (GridRect{0, 1, 5, 256}));
+        f.grid.setCol(1);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(f.grid.selection(), (GridRect{1, 256, 1, 256}));
+        QVERIFY(f.grid.TopRow() > 200);
+        f.grid.setRow(40);
+        QCOMPARE(clicks.count(), 2);
+        QVERIFY(f.grid.TopRow() <= 40 && 40 < f.grid.TopRow() + f.grid.visibleRowCount());
+    }
+
+    void drawsOnlyVisibleCellsWithTheirStates() {
+        GridFixture f;
+        QVERIFY(f.exposed);
+        f.grid.setSelection(QPoint(1, 2), QPoint(2, 3));
+        std::map<std::pair<int, int>, int> states;
+        connect(&f.grid, &TStringGrid::DrawCell, &f.grid,
+                [&](int column, int row, const QRect& rect, int state) {
+                    QVERIFY(f.grid.canvas() != nullptr);
+                    QCOMPARE(rect, f.grid.cellRect(column, row));
+                    states[{column, row}] = state;
+                });
+        f.grid.viewport()->repaint();
+        QVERIFY(states.size() <= static_cast<std::size_t>(6 * (f.grid.visibleRowCount() + 3)));
+        QVERIFY(states.count({0, 0}) && (states[{0, 0}] & garbolin::ui::gdFixed));
+        auto selected = [&](int column, int row) {
+            return (states[std::make_pair(column, row)] & garbolin::ui::gdSelected) != 0;
+        };
+        QVERIFY(selected(1, 2));
+        QVERIFY(selected(2, 3));
+        QVERIFY(!selected(0, 2));
+        QVERIFY(!states.count({0, 200}));
+        QVERIFY(f.grid.canvas() == nullptr);
+    }
+
+    void columnWidthFollowsADragOnTheHeaderLine() {
+        GridFixture f;
+        QWidget* viewport = f.grid.viewport();
+        const QRect header = f.grid.cellRect(0, 0);
+        const QPoint line(header.right() + 1, header.center().y());
+        QSignalSpy clicks(&f.grid, &TStringGrid::Click);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, line);
+        QMouseEvent move(QEvent::MouseMove, QPointF(line + QPoint(25, 0)),
+                         viewport->mapToGlobal(QPointF(line + QPoint(25, 0))), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, line + QPoint(25, 0));
+        QCOMPARE(f.grid.ColWidth(0), 85);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void statusBarAlignsAtTabs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("where");  // expected ink centre, as a fraction of the width
+        QTest::newRow("no tab: left") << "MMMM" << 0.02;
+        QTest::newRow("after one tab: centred") << "\tMMMM" << 0.5;
+        QTest::newRow("after a second tab: right") << "\t\tMMMM" << 0.98;
+    }
+    void statusBarAlignsAtTabs() {
+        QFETCH(QString, text);
+        QFETCH(double, where);
+        TStatusBar bar;
+        bar.resize(600, 19);
+        bar.setSimpleText(text);
+        QImage image(bar.size(), QImage::Format_RGB32);
+        bar.render(&image);
+        const double centre = inkCentre(image.copy(QRect(4, 4, 592, 12)));
+        QVERIFY(centre >= 0);
+        QVERIFY2(std::abs(centre / 592 - where) < 0.05, qPrintable(QString::number(centre)));
+    }
+
+    void hintComesFromTheNearestAncestorThatHasOne() {
+        QWidget outer;
+        auto* middle = new QWidget(&outer);
+        auto* inner = new QWidget(middle);
+        QCOMPARE(garbolin::ui::hintOf(inner), QString());
+        outer.setProperty("hint", QStringLiteral("outer"));
+        QCOMPARE(garbolin::ui::hintOf(inner), QStringLiteral("outer"));
+        middle->setProperty("hint", QStringLiteral("middle"));
+        QCOMPARE(garbolin::ui::hintOf(inner), QStringLiteral("middle"));
+        QCOMPARE(garbolin::ui::hintOf(nullptr), QString());
+    }
+
+    void fontListKeepsItsOrderAndRaisesClickOnlyForTheUser() {
+        TComboBox list;
+        QSignalSpy clicks(&list, &TComboBox::Click);
+        for (const char* name : {"zeta", "Beta", "alpha", "Gamma"}) {
+            list.addEntry(QString::fromUtf8(name), 84);
+        }
+        QStringList order;
+        for (int i = 0; i < list.count(); ++i) {
+            order << list.itemText(i);
+        }
+        QCOMPARE(order, (QStringList{"alpha", "Beta", "Gamma", "zeta"}));
+        list.setItemIndex(2);
+        QCOMPARE(list.Text(), QStringLiteral("Gamma"));
+        QCOMPARE(clicks.count(), 0);
+        list.show();
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.Text(), QStringLiteral("zeta"));
+        QCOMPARE(clicks.count(), 1);
+        list.setEntries({{"a", 82}}, -1);
+        QCOMPARE(list.Text(), QString());
+        QCOMPARE(list.itemTag(0), 82);
+    }
+
+    void fontListItemsAreOwnerDrawnAtSixteenPixels() {
+        TComboBox list;
+        list.addEntry(QStringLiteral("Arial"), 84);
+        list.addEntry(QStringLiteral("Courier"), 82);
+        list.resize(150, 22);
+        list.setItemIndex(0);
+        std::vector<int> drawn;
+        connect(&list, &TComboBox::DrawItem, &list, [&](int index, const QRect& rect, int) {
+            QVERIFY(list.canvas() != nullptr);
+            QVERIFY(rect.height() > 0);
+            drawn.push_back(index);
+        });
+        QImage image(list.size(), QImage::Format_RGB32);
+        list.render(&image);
+        QCOMPARE(drawn, std::vector<int>{0});
+        QStyleOptionViewItem option;
+        QCOMPARE(list.itemDelegate()->sizeHint(option, list.model()->index(1, 0)).height(), 16);
+    }
+
+    void panelShowsAcceleratorMarkersAsWindowsDoes_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("double ampersand") << "&&"
+                                          << "&";
+        QTest::newRow("single ampersand hidden") << "A&B"
+                                                 << "AB";
+        QTest::newRow("lone ampersand") << "&"
+                                        << "";
+        QTest::newRow("ends at code 0") << QString::fromUtf16(u"a\0b", 3) << "a";
+        QTest::newRow("markup is text") << "<b>x</b>"
+                                        << "<b>x</b>";
+    }
+    void panelShowsAcceleratorMarkersAsWindowsDoes() {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QCOMPARE(TPanel::shownText(caption), shown);
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "WidgetsTest.moc"

@@ -1,0 +1,110 @@
+// The main window on a real X server: key events typed by xdotool through
+// the server, and the copied text read back by another program (xclip).
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "UiHarness.h"
+#include "widgets/TStatusBar.h"
+#include "widgets/TStringGrid.h"
+
+using garbolin::testing::FakeServices;
+using garbolin::testing::Harness;
+
+namespace {
+
+// A US layout whose key events carry X keysyms as their native keys.
+FakeServices usKeysyms() {
+    FakeServices fake;
+    fake.nativeKeys = {{0xFFE1, 0x10}, {0xFFE9, 0x12}, {0x41, 0x41},
+                       {0x61, 0x41},   {0x62, 0x42},   {0xFF0D, 0x0D}};
+    return fake;
+}
+
+// Runs a tool to its end while this program keeps answering the server
+// (the clipboard's owner must serve the tool's request).
+QByteArray run(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        qWarning("%s is not installed", qPrintable(tool));
+        return {};
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000)) {
+        return {};
+    }
+    QDeadlineTimer deadline(10000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QTest::qWait(10);
+    }
+    return process.readAllStandardOutput();
+}
+
+}  // namespace
+
+class XServerTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QCursor::setPos(0, 0); }  // the pointer off the window
+
+    void realKeysSelectRowsAndNameKeys() {
+        Harness h(usKeysyms());
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        auto status = [&] { return h.window.StatusBar1->SimpleText(); };
+
+        run("xdotool", {"key", "--delay", "30", "shift+a"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 66);
+        QCOMPARE(h.window.StringGrid1->Col(), 1);
+        QCOMPARE(status(), QStringLiteral("Press any key"));
+
+        run("xdotool", {"key", "--delay", "30", "b"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 99);
+        QCOMPARE(status(), QStringLiteral("Virtual key code: [Hex] 42\tB"));
+
+        run("xdotool", {"key", "--delay", "30", "alt+a"});
+        QTRY_COMPARE(status(), QStringLiteral("Virtual key code: [Hex] 41\tA"));
+        QTest::qWait(100);
+        QCOMPARE(h.window.StringGrid1->Row(), 99);  // Alt: no character event
+
+        run("xdotool", {"key", "--delay", "30", "Return"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 14);
+        QCOMPARE(status(),
+                 QStringLiteral(
+                     "Control character:    CR (Carriage return)\tRetorno de carro (Spanish)"));
+        h.preview.hide();
+    }
+
+    void copiedTextReachesOtherProgramsInUnicode_data() {
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QPoint>("current");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("row 66") << QPoint(0, 66) << QPoint(5, 66)
+                                << " 0065\tA\t\t\t41\t0100 0001\t101\t\r\n";
+        QTest::newRow("euro sign") << QPoint(1, 129) << QPoint(1, 129) << "€\t\r\n";
+        QTest::newRow("two rows") << QPoint(1, 242) << QPoint(3, 243)
+                                  << "ñ\t\t\tF1\t\r\nò\t\t\tF2\t\r\n";
+    }
+    void copiedTextReachesOtherProgramsInUnicode() {
+        QFETCH(QPoint, anchor);
+        QFETCH(QPoint, current);
+        QFETCH(QString, expected);
+        Harness h(usKeysyms());
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        h.window.StringGrid1->setSelection(anchor, current);
+        h.window.BitBtn2Click();
+        QVERIFY(h.shown.empty());
+        const QByteArray pasted = run("xclip", {"-o", "-selection", "clipboard"});
+        QCOMPARE(QString::fromUtf8(pasted), expected);
+    }
+};
+
+QTEST_MAIN(XServerTest)
+#include "XServerTest.moc"
