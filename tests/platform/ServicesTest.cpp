@@ -1,0 +1,257 @@
+// The Linux services' answers that do not depend on a key search: layout
+// handles, virtual-key codes, languages, code pages and the keyboard source.
+
+#include <gtest/gtest.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "KeymapServices.h"
+#include "platform/linux/CodePage.h"
+#include "platform/linux/Locales.h"
+
+namespace garbolin::testing {
+namespace {
+
+using namespace linux_backend;
+
+struct HandleCase {
+    const char* layout;
+    const char* variant;
+    std::uint32_t handle;
+};
+
+TEST(LinuxServices, LayoutHandleNamesTheLanguageOfLayoutAndVariant) {
+    const HandleCase cases[] = {
+        {"es", "", 0x0C0A0C0A},    {"es", "nodeadkeys", 0x0C0A0C0A}, {"es", "cat", 0x0C0A0403},
+        {"es", "ast", 0x0C0A1000}, {"latam", "", 0x080A580A},        {"us", "", 0x04090409},
+        {"gb", "", 0x08090809},    {"de", "", 0x04070407},           {"fr", "", 0x040C040C},
+        {"pt", "", 0x08160816},    {"br", "", 0x04160416},           {"it", "", 0x04100410},
+        {"ch", "fr", 0x100C100C},
+    };
+    for (const HandleCase& c : cases) {
+        const auto services = servicesForLayout(c.layout, c.variant);
+        EXPECT_EQ(services->keyboardLayout(), c.handle) << c.layout << "(" << c.variant << ")";
+        EXPECT_TRUE(services->keyboardLayoutName().has_value());
+    }
+}
+
+TEST(LinuxServices, NamesLanguagesInTheSystemLanguage) {
+    const auto spanish = servicesForLayout("es", "", "es_ES.UTF-8");
+    EXPECT_EQ(spanish->systemDefaultLanguageId(), 0x0C0A);
+    EXPECT_EQ(spanish->localeDisplayName(0x0C0A), "Español (España)");
+    EXPECT_EQ(spanish->localeDisplayName(0x0409), "Inglés (Estados Unidos)");
+    EXPECT_EQ(spanish->localeDisplayName(0x9999), std::nullopt);
+    EXPECT_EQ(spanish->localeDisplayName(0), std::nullopt);
+
+    const auto english = servicesForLayout("es", "ast", "C.UTF-8");
+    EXPECT_EQ(english->systemDefaultLanguageId(), 0x0409);
+    EXPECT_EQ(english->localeDisplayName(0x0C0A), "Spanish (Spain)");
+    // Asturian has no Windows id; the layout's own id still names it.
+    EXPECT_EQ(english->localeDisplayName(english->keyboardLayout() & 0xFFFF), "Asturian (Spain)");
+}
+
+TEST(LinuxServices, SystemLanguageComesFromTheMessagesLocale) {
+    struct Case {
+        std::map<std::string, std::string, std::less<>> variables;
+        std::uint16_t languageId;
+    };
+    const Case cases[] = {
+        {{{"LANG", "es_ES.UTF-8"}}, 0x0C0A},
+        {{{"LANG", "es_MX.UTF-8"}}, 0x080A},
+        {{{"LANG", "es"}}, 0x0C0A},  // a bare language: its likely country
+        {{{"LANG", "pt_BR.UTF-8"}}, 0x0416},
+        {{{"LC_ALL", "C"}, {"LANG", "es_ES.UTF-8"}}, 0x0409},
+        {{{"LC_MESSAGES", "de_DE.UTF-8@euro"}, {"LANG", "es_ES.UTF-8"}}, 0x0407},
+        {{{"LANG", "POSIX"}}, 0x0409},
+        {{}, 0x0409},
+    };
+    for (const Case& c : cases) {
+        const LinuxServices services(std::nullopt, fixedEnvironment(c.variables));
+        EXPECT_EQ(services.systemDefaultLanguageId(), c.languageId)
+            << (c.variables.empty() ? "" : c.variables.begin()->second);
+    }
+}
+
+TEST(LinuxServices, AnsiCodePageFollowsTheSystemLanguage) {
+    struct Case {
+        const char* lang;
+        unsigned codePage;
+        std::uint8_t byte;
+        char32_t character;
+    };
+    const Case cases[] = {
+        {"es_ES.UTF-8", 1252, 0x80, U'€'},      {"es_ES.UTF-8", 1252, 0x81, U'\u0081'},
+        {"es_ES.UTF-8", 1252, 0xF1, U'ñ'},      {"ru_RU.UTF-8", 1251, 0xC0, U'А'},
+        {"pl_PL.UTF-8", 1250, 0xB3, U'ł'},      {"el_GR.UTF-8", 1253, 0xC1, U'Α'},
+        {"tr_TR.UTF-8", 1254, 0xF0, U'ğ'},      {"he_IL.UTF-8", 1255, 0xE0, U'א'},
+        {"ar_EG.UTF-8", 1256, 0xC7, U'ا'},      {"lt_LT.UTF-8", 1257, 0xE8, U'č'},
+        {"vi_VN.UTF-8", 1258, 0xA0, U'\u00A0'}, {"th_TH.UTF-8", 874, 0xA1, U'ก'},
+        {"ja_JP.UTF-8", 1252, 0xE9, U'é'},  // Windows would use a double-byte page
+    };
+    for (const Case& c : cases) {
+        const LinuxServices services(std::nullopt, fixedEnvironment({{"LANG", c.lang}}));
+        EXPECT_EQ(services.ansiCodePage(), c.codePage) << c.lang;
+        EXPECT_EQ(static_cast<std::uint32_t>(CodePage(c.codePage).toUnicode(c.byte)),
+                  static_cast<std::uint32_t>(c.character))
+            << c.lang;
+        EXPECT_EQ(services.unicodeToAnsi(c.character), c.byte) << c.lang;
+    }
+}
+
+TEST(CodePage, EveryByteIsOneCharacterAndComesBack) {
+    for (const unsigned number :
+         {874U, 1250U, 1251U, 1252U, 1253U, 1254U, 1255U, 1256U, 1257U, 1258U}) {
+        const CodePage page(number);
+        ASSERT_EQ(page.number(), number);
+        std::set<char32_t> seen;
+        for (unsigned b = 0; b < 256; ++b) {
+            const char32_t c = page.toUnicode(static_cast<std::uint8_t>(b));
+            EXPECT_TRUE(seen.insert(c).second) << number << " byte " << b;
+            EXPECT_EQ(page.fromUnicode(c), b) << number << " byte " << b;
+        }
+        EXPECT_EQ(page.fromUnicode(U'\u4E00'), std::nullopt);
+    }
+    const LinuxServices services(std::nullopt, fixedEnvironment({}), 1252);
+    EXPECT_EQ(services.ansiToUtf8(0), std::string(1, '\0'));
+    EXPECT_EQ(services.ansiToUtf8(0x80), "€");
+}
+
+TEST(LinuxServices, VirtualKeysFollowWindowsRules) {
+    struct Case {
+        const char* layout;
+        const char* key;  // XKB key name
+        unsigned virtualKey;
+    };
+    const Case cases[] = {
+        {"us", "AD01", 'Q'},  {"fr", "AD01", 'A'},  {"fr", "AC10", 'M'},  {"de", "AD06", 'Z'},
+        {"fr", "AE01", '1'},  {"fr", "AE10", '0'},  {"es", "AE02", '2'},  {"us", "AE11", 0xBD},
+        {"es", "AC10", 0xBA}, {"us", "LSGT", 0xE2}, {"us", "RTRN", 0x0D}, {"us", "KPDV", 0x6F},
+        {"us", "FK01", 0x70}, {"us", "LFSH", 0x10}, {"es", "SPCE", 0x20}, {"us", "ESC", 0x1B},
+    };
+    for (const Case& c : cases) {
+        const auto services = servicesForLayout(c.layout);
+        xkb_keymap* keymap = services->keyboardMap()->keymap();
+        const xkb_keycode_t keycode = xkb_keymap_key_by_name(keymap, c.key);
+        EXPECT_EQ(services->virtualKeyOfKeyEvent(keycode, XKB_KEY_NoSymbol), c.virtualKey)
+            << c.layout << " " << c.key;
+    }
+    // The keypad by what it types: digits with Num Lock, movement without.
+    const auto us = servicesForLayout("us");
+    const xkb_keycode_t kp7 = xkb_keymap_key_by_name(us->keyboardMap()->keymap(), "KP7");
+    EXPECT_EQ(us->virtualKeyOfKeyEvent(kp7, XKB_KEY_KP_7), 0x67U);
+    EXPECT_EQ(us->virtualKeyOfKeyEvent(kp7, XKB_KEY_KP_Home), 0x24U);
+    EXPECT_EQ(us->virtualKeyOfKeyEvent(0, XKB_KEY_NoSymbol), 0U);
+}
+
+TEST(LinuxServices, CharacterKeysHaveDistinctVirtualKeysThatLeadBackToThem) {
+    for (const char* layout : {"us", "es", "latam", "de", "fr", "gb", "pt", "br", "ru", "ch"}) {
+        const auto services = servicesForLayout(layout);
+        xkb_keymap* keymap = services->keyboardMap()->keymap();
+        std::set<unsigned> used;
+        for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
+            const char* name = xkb_keymap_key_get_name(keymap, kc);
+            const KeyPosition* position = name ? keyPositionOfName(name) : nullptr;
+            if (!position || position->roleVirtualKey != 0) {
+                continue;
+            }
+            const unsigned vk = services->virtualKeyOfKeyEvent(kc, XKB_KEY_NoSymbol);
+            ASSERT_NE(vk, 0U) << layout << " " << name;
+            EXPECT_TRUE(used.insert(vk).second) << layout << " " << name << " shares " << vk;
+            EXPECT_EQ(services->scanCodeOfVirtualKey(vk), position->scanCode)
+                << layout << " " << name;
+        }
+    }
+}
+
+TEST(LinuxServices, KeyboardTypeComesFromTheModel) {
+    struct Case {
+        const char* model;
+        int type;
+        int functionKeys;
+    };
+    for (const Case& c :
+         {Case{"pc105", 4, 4}, Case{"pc104", 4, 4}, Case{"pc101", 4, 4}, Case{"pc105+inet", 4, 4},
+          Case{"evdev", 4, 4}, Case{"jp106", 7, 4}, Case{"macintosh", 0, 0}, Case{"", 0, 0}}) {
+        const KeyboardKind kind = keyboardKindOfModel(c.model);
+        EXPECT_EQ(kind.type, c.type) << c.model;
+        EXPECT_EQ(kind.functionKeyClass, c.functionKeys) << c.model;
+    }
+    const auto services = servicesForLayout("es");
+    EXPECT_EQ(services->keyboardType(0), 4);
+    EXPECT_EQ(services->keyboardType(2), 4);
+}
+
+TEST(LinuxServices, WithoutAKeymapEverythingHasItsFallback) {
+    const LinuxServices services(std::nullopt, fixedEnvironment({}));
+    EXPECT_EQ(services.keyboardLayout(), 0U);
+    EXPECT_EQ(services.keyboardLayoutName(), std::nullopt);
+    EXPECT_EQ(services.vkKeyScan('a'), -1);
+    EXPECT_EQ(services.scanCodeOfVirtualKey('A'), 0U);
+    EXPECT_EQ(services.keyNameOfScanCode(0x1E), "");
+    EXPECT_EQ(services.keyboardType(0), 0);
+    EXPECT_EQ(services.virtualKeyOfKeyEvent(38, XKB_KEY_a), 0U);
+}
+
+class TemporaryDirectory {
+  public:
+    TemporaryDirectory() {
+        char pattern[] = "/tmp/garbolin-test-XXXXXX";
+        path_ = ::mkdtemp(pattern);
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+    std::string write(const std::string& name, const std::string& text) const {
+        const auto file = path_ / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
+    const TemporaryDirectory dir;
+    const std::string file = dir.write("keyboard",
+                                       "# keyboard configuration\n"
+                                       "XKBMODEL=\"pc105\"\n"
+                                       "XKBLAYOUT='es'\n"
+                                       "XKBVARIANT=\"cat\"\n"
+                                       "XKBOPTIONS=\"\"\n");
+    auto names = configuredKeyboardNames(fixedEnvironment({}), file);
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(names->layout, "es");
+    EXPECT_EQ(names->variant, "cat");
+    EXPECT_EQ(names->model, "pc105");
+
+    names = configuredKeyboardNames(
+        fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "de,us"}, {"XKB_DEFAULT_VARIANT", "nodeadkeys,"}}),
+        file);
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(names->layout, "de,us");
+
+    EXPECT_FALSE(configuredKeyboardNames(fixedEnvironment({}), (dir.path() / "none").string()));
+
+    // No server, a layout that does not compile: the US layout.
+    const auto keyboard =
+        activeKeyboard(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such-layout"}}),
+                       (dir.path() / "none").string());
+    ASSERT_TRUE(keyboard.has_value());
+    EXPECT_EQ(keyboard->layout, "us");
+
+    const auto second = keyboardFromNames({"evdev", "pc105", "us,es", ",cat", ""}, 1);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->layout, "es");
+    EXPECT_EQ(second->variant, "cat");
+    const LinuxServices services(keyboardFromNames({"evdev", "pc105", "us,es", "", ""}, 1),
+                                 fixedEnvironment({}));
+    EXPECT_EQ(services.keyboardLayout(), 0x0C0A0C0AU);
+    EXPECT_EQ(services.vkKeyScan('@'), 0x0632);  // AltGr+2 on the second layout
+}
+
+}  // namespace
+}  // namespace garbolin::testing
