@@ -1,0 +1,121 @@
+// Start-up cost of the Linux services: keymap, key search, languages, and the
+// font list of a system with thousands of fonts.
+
+#include <benchmark/benchmark.h>
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/TableRows.h"
+#include "platform/PlatformServices.h"
+#include "platform/linux/FontFamilies.h"
+#include "platform/linux/LinuxServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace garbolin::linux_backend;
+
+LinuxServices spanishServices() {
+    return LinuxServices(keyboardFromNames({"evdev", "pc105", "es", "", ""}),
+                         fixedEnvironment({{"LANG", "es_ES.UTF-8"}}));
+}
+
+// Compiling the keymap, reading its keys and languages: what the window
+// waits for before it shows.
+void BM_ServicesFromLayoutNames(benchmark::State& state) {
+    for (auto _ : state) {
+        LinuxServices services = spanishServices();
+        benchmark::DoNotOptimize(services.keyboardLayout());
+    }
+}
+BENCHMARK(BM_ServicesFromLayoutNames)->Unit(benchmark::kMillisecond);
+
+// The real start, from this process's environment (the X server of
+// $DISPLAY when there is one).
+void BM_CreatePlatformServices(benchmark::State& state) {
+    for (auto _ : state) {
+        auto services = garbolin::createPlatformServices();
+        benchmark::DoNotOptimize(services.get());
+    }
+}
+BENCHMARK(BM_CreatePlatformServices)->Unit(benchmark::kMillisecond);
+
+void BM_TableRowsOnXkb(benchmark::State& state) {
+    const LinuxServices services = spanishServices();
+    for (auto _ : state) {
+        auto rows = garbolin::core::buildTableRows(services, true);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_TableRowsOnXkb)->Unit(benchmark::kMicrosecond);
+
+// A font directory of `count` families (small bitmap fonts), with its
+// fontconfig cache built once, as fc-cache leaves it on a real system.
+class ManyFonts {
+  public:
+    explicit ManyFonts(int count) {
+        char pattern[] = "/tmp/garbolin-fonts-XXXXXX";
+        dir_ = ::mkdtemp(pattern);
+        fs::create_directories(dir_ / "fonts");
+        for (int i = 0; i < count; ++i) {
+            const std::string family = "Bench Family " + std::to_string(i);
+            std::ofstream(dir_ / "fonts" / ("f" + std::to_string(i) + ".bdf"))
+                << "STARTFONT 2.1\nFONT -bench-f" << i
+                << "-medium-r-normal--8-80-75-75-c-80-iso10646-1\nSIZE 8 75 75\n"
+                   "FONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 1\nFAMILY_NAME \""
+                << family
+                << "\"\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 0\n"
+                   "DWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\nFF\n81\n81\n81\n81\n81\n81\nFF\nENDCHAR\n"
+                   "ENDFONT\n";
+        }
+        std::ofstream(dir_ / "fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir_ / "fonts").string()
+            << "</dir><dir>/usr/share/fonts</dir><cachedir>" << (dir_ / "cache").string()
+            << "</cachedir></fontconfig>\n";
+        FcConfigDestroy(load());  // builds the cache
+    }
+    ~ManyFonts() { fs::remove_all(dir_); }
+
+    FcConfig* load() const {
+        FcConfig* config = FcConfigCreate();
+        FcConfigParseAndLoad(
+            config, reinterpret_cast<const FcChar8*>((dir_ / "fonts.conf").c_str()), FcTrue);
+        FcConfigBuildFonts(config);
+        return config;
+    }
+
+  private:
+    fs::path dir_;
+};
+
+// Loading the configuration and its caches, then listing: a cold start.
+void BM_FontFamiliesColdStart(benchmark::State& state) {
+    const ManyFonts fonts(static_cast<int>(state.range(0)));
+    std::size_t families = 0;
+    for (auto _ : state) {
+        FcConfig* config = fonts.load();
+        families = listFontFamilies(config).size();
+        FcConfigDestroy(config);
+    }
+    state.counters["families"] = static_cast<double>(families);
+}
+BENCHMARK(BM_FontFamiliesColdStart)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Listing alone, on a configuration already loaded.
+void BM_FontFamiliesList(benchmark::State& state) {
+    const ManyFonts fonts(static_cast<int>(state.range(0)));
+    FcConfig* config = fonts.load();
+    std::size_t families = 0;
+    for (auto _ : state) {
+        families = listFontFamilies(config).size();
+    }
+    FcConfigDestroy(config);
+    state.counters["families"] = static_cast<double>(families);
+}
+BENCHMARK(BM_FontFamiliesList)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
