@@ -39,24 +39,36 @@ bash scripts/with-xvfb.sh bash -c '
   sleep 1
 
   # A key press selects its character'"'"'s row; the preview opens beside the
-  # pointer, so park the pointer inside the table first.
+  # pointer, so park the pointer at the right edge where it hides nothing.
   eval "$(xdotool getwindowgeometry --shell "$main_window")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  xdotool mousemove $((X + WIDTH - 8)) $((Y + HEIGHT / 3))
   xdotool windowfocus --sync "$main_window" 2>/dev/null || true
   xdotool key --window "$main_window" "$GARBOLIN_SCREENSHOT_KEY"
   sleep 1
 
-  # The union of the program'"'"'s visible windows, cut from the screen.
+  # The program'"'"'s visible windows as the screen shows them, on a plain
+  # background the size of their union.
   left=100000 top=100000 right=0 bottom=0
+  rectangles=()
   for window in $(xdotool search --onlyvisible --pid "$program_pid"); do
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] || continue
+    rectangles+=("$X $Y $WIDTH $HEIGHT")
     [ "$X" -lt "$left" ] && left=$X
     [ "$Y" -lt "$top" ] && top=$Y
     [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
     [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
   done
-  import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
-    "$GARBOLIN_SCREENSHOT_OUTPUT"
+  work=$(mktemp -d)
+  background="xc:#e6eaf0"
+  for rectangle in "${rectangles[@]}"; do
+    read -r x y w h <<<"$rectangle"
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/part.png"
+    composite -geometry "+$((x - left))+$((y - top))" "$work/part.png" \
+      -size "$((right - left))x$((bottom - top))" "$background" "$work/canvas.png"
+    background="$work/canvas.png"
+  done
+  cp "$work/canvas.png" "$GARBOLIN_SCREENSHOT_OUTPUT"
+  rm -rf "$work"
   echo "screenshot: wrote $GARBOLIN_SCREENSHOT_OUTPUT ($((right - left))x$((bottom - top)))"
 '
