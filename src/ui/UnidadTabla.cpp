@@ -35,6 +35,12 @@
 #include "widgets/TStatusBar.h"
 #include "widgets/TStringGrid.h"
 
+// The pictures live in a static library: register them before the form
+// uses them.
+static void registerPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 garbolin::ui::TASCII* ASCII = nullptr;
 bool PressKeyHintShown = false;
 
@@ -78,6 +84,7 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
       services_(services),
       messageBox_(std::move(messageBox)),
       ui_(std::make_unique<::Ui::TASCII>()) {
+    registerPictures();
     ui_->setupUi(this);
     StringGrid1 = ui_->StringGrid1;
     ComboBox1 = ui_->ComboBox1;
@@ -118,6 +125,7 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     SpeedButton2->setPopupMenu(PopupMenu1);
     setFixedSize(kClientWidth, kClientHeight);
     StringGrid1->setFocus();
+    autoSizeLabels();
 
     hintTracker_ = new THintTracker([this](const QString& hint) { setStatusMessage(hint); }, this);
     qApp->installEventFilter(this);
@@ -218,6 +226,18 @@ void TASCII::applyEnglishTexts() {
             menu->setTitle(text);
         }
     }
+    autoSizeLabels();
+}
+
+// The headings size themselves to their captions, as their layout asks
+// (the value labels keep their fixed size); a wrapping heading keeps its
+// width and grows downwards.
+void TASCII::autoSizeLabels() {
+    for (QLabel* label : {static_cast<QLabel*>(Label7), static_cast<QLabel*>(Label2),
+                          static_cast<QLabel*>(Label5)}) {
+        label->resize(label->sizeHint());
+    }
+    Label3->resize(Label3->width(), Label3->heightForWidth(Label3->width()));
 }
 
 void TASCII::FormClose(TCloseAction& Action) {

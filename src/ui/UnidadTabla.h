@@ -117,6 +117,7 @@ class TASCII : public QWidget {
 
   private:
     void applyEnglishTexts();
+    void autoSizeLabels();
     bool isKeyTarget(QObject* watched) const;
     void previewKey(const class QKeyEvent& event);
     void postCharacters(const QString& text);

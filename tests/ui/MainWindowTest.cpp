@@ -595,8 +595,17 @@ class MainWindowTest : public QObject {
         QVERIFY(!h.window.isVisible());
     }
 
-    void windowKeepsItsSize() {
-        Harness h(spanishFake());
+    void windowLayout() {
+        Harness h;  // English: the longer headings must not be cut
+        for (const QLabel* heading : {h.window.Label2, h.window.Label5, h.window.Label7}) {
+            QVERIFY2(heading->width() >= heading->sizeHint().width(), qPrintable(heading->text()));
+        }
+        QVERIFY(h.window.Label3->height() >=
+                h.window.Label3->heightForWidth(h.window.Label3->width()));
+        QVERIFY(!h.window.windowIcon().isNull());
+        QVERIFY(!h.window.BitBtn1->icon().isNull());
+        QVERIFY(!h.window.BitBtn2->icon().isNull());
+        QCOMPARE(h.window.Image1->pixmap().size(), QSize(11, 11));
         QCOMPARE(h.window.minimumSize(), QSize(649, 431));
         QCOMPARE(h.window.maximumSize(), QSize(649, 431));
         QVERIFY(!(h.window.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -1,0 +1,63 @@
+// How long the main window takes to be created, FormCreate's eight steps
+// included, on scripted services and on the services of this system.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "FakeServices.h"
+#include "UnidadTabla.h"
+#ifdef GARBOLIN_BENCH_SYSTEM_SERVICES
+#include "platform/PlatformServices.h"
+#endif
+
+namespace {
+
+QMessageBox::StandardButton noBox(QWidget*, const garbolin::ui::MessageBoxRequest& request) {
+    return request.defaultButton;
+}
+
+void createMainWindow(benchmark::State& state, garbolin::SystemServices& services) {
+    for (auto _ : state) {
+        garbolin::ui::TASCII window(services, noBox);
+        benchmark::DoNotOptimize(window.StringGrid1);
+    }
+}
+
+void BM_MainWindowOnScriptedServices(benchmark::State& state) {
+    garbolin::testing::FakeServices fake = garbolin::testing::spanishFake();
+    createMainWindow(state, fake);
+}
+BENCHMARK(BM_MainWindowOnScriptedServices)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowShownOnScriptedServices(benchmark::State& state) {
+    garbolin::testing::FakeServices fake = garbolin::testing::spanishFake();
+    for (auto _ : state) {
+        garbolin::ui::TASCII window(fake, noBox);
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.StringGrid1);
+    }
+}
+BENCHMARK(BM_MainWindowShownOnScriptedServices)->Unit(benchmark::kMillisecond);
+
+#ifdef GARBOLIN_BENCH_SYSTEM_SERVICES
+void BM_MainWindowOnSystemServices(benchmark::State& state) {
+    const auto services = garbolin::createPlatformServices();
+    createMainWindow(state, *services);
+}
+BENCHMARK(BM_MainWindowOnSystemServices)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
