@@ -299,7 +299,13 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             if (isKeyTarget(watched)) {
-                previewKey(*static_cast<QKeyEvent*>(event));
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                const bool movesFocus = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+                // Tab on any other control moves the focus before a key-down
+                // is delivered; only the grid keeps it for itself.
+                if (!movesFocus || watched == StringGrid1) {
+                    previewKey(key);
+                }
             }
             break;
         case QEvent::InputMethod:

@@ -327,6 +327,19 @@ class MainWindowTest : public QObject {
                  QStringLiteral("Tecla Virtual: [Hex] 10\tMayúscula"));
     }
 
+    void tabIsTheGridsOwnKey() {
+        Harness h(spanishFake());
+        const KeyStroke tab{Qt::Key_Tab, Qt::NoModifier, 0x09, "\t"};
+        press(h.window, tab);  // the grid moves right, then the tab character selects row 10
+        QCOMPARE(h.window.StringGrid1->Row(), 10);
+        QCOMPARE(h.window.StringGrid1->Col(), 1);
+        h.window.BitBtn1->setFocus();
+        h.window.setStatusMessage(QString());
+        press(h.window, tab);  // on a button Tab only moves the focus
+        QCOMPARE(h.window.StatusBar1->SimpleText(), QString());
+        QCOMPARE(h.window.StringGrid1->Row(), 10);
+    }
+
     void clickEventsCountOnlyChanges() {
         Harness h(spanishFake());
         QSignalSpy clicks(h.window.StringGrid1, &garbolin::ui::TStringGrid::Click);

@@ -81,6 +81,20 @@ class XServerTest : public QObject {
         h.preview.hide();
     }
 
+    void deadKeyThenLetterArrivesAsOneCharacter() {
+        run("setxkbmap", {"es"});
+        FakeServices fake = usKeysyms();
+        fake.nativeKeys[0xFE51] = 0xDE;  // the dead acute accent's key
+        Harness h(std::move(fake));
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        run("xdotool", {"key", "--delay", "30", "dead_acute", "a"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 0xE1 + 1);  // á
+        run("setxkbmap", {"us"});
+        h.preview.hide();
+    }
+
     void copiedTextReachesOtherProgramsInUnicode_data() {
         QTest::addColumn<QPoint>("anchor");
         QTest::addColumn<QPoint>("current");
