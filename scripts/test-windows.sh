@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${GARBOLIN_WINDOWS_BUILD_DIR:-build-win}
+mkdir -p "$build_dir"
+build_dir=$(cd "$build_dir" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 wine_program=""
@@ -29,7 +31,7 @@ cmake -S . -B "$build_dir" \
 cmake --build "$build_dir" -j "$jobs"
 
 # A prefix of our own, no Mono or Gecko installer prompts, no debug chatter.
-export WINEPREFIX="$PWD/$build_dir/wineprefix"
+export WINEPREFIX="$build_dir/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export GARBOLIN_WINESERVER="$wineserver_program"

@@ -3,12 +3,15 @@
 
 #include "Win32Services.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <set>
 #include <string>
 
+#include "ControlPanel.h"
 #include "core/FontRules.h"
 #include "core/Utf8.h"
 
@@ -166,13 +169,20 @@ TEST_F(Win32ServicesTest, AnsiBytesRoundTripThroughUnicode) {
     EXPECT_EQ(services.unicodeToAnsi(U'\u0100'), std::nullopt);
 }
 
-TEST_F(Win32ServicesTest, NoKeyboardSettingsLaunchWithoutTheTestedProgram) {
-    if (services.keyboardSettingsAvailable()) {
-        GTEST_SKIP() << "this system has control.exe in its Windows directory";
-    }
-    // A control.exe elsewhere (the system folder, the current folder) must
-    // not answer: the launch is by the path that was tested.
-    EXPECT_LE(services.launchKeyboardSettings("main.cpl Keyboard"), 32);
+TEST_F(Win32ServicesTest, KeyboardSettingsAreFoundInTheSystemFolders) {
+    // Wine, like current Windows, keeps control.exe in the system directory
+    // only: the button must stay visible there, and the program found must be
+    // the one of the Windows or system directory, never a bare name.
+    char windowsDirectory[MAX_PATH] = {};
+    char systemDirectory[MAX_PATH] = {};
+    ASSERT_GT(GetWindowsDirectoryA(windowsDirectory, MAX_PATH), 0u);
+    ASSERT_GT(GetSystemDirectoryA(systemDirectory, MAX_PATH), 0u);
+    const auto path = win32::existingControlPanelPath();
+    ASSERT_TRUE(path.has_value());
+    EXPECT_TRUE(services.keyboardSettingsAvailable());
+    EXPECT_TRUE(*path == win32::controlPanelPathIn(windowsDirectory) ||
+                *path == win32::controlPanelPathIn(systemDirectory))
+        << *path;
 }
 
 TEST_F(Win32ServicesTest, KeyEventsCarryTheirVirtualKey) {

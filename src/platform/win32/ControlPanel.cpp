@@ -20,9 +20,13 @@ std::optional<std::string> controlPanelPathIn(std::string_view windowsDirectory)
     return path;
 }
 
-std::optional<std::string> existingControlPanelPath() {
+namespace {
+
+using DirectoryQuery = UINT(WINAPI*)(LPSTR, UINT);
+
+std::optional<std::string> controlPanelPathFrom(DirectoryQuery query) {
     char directory[kWindowsPathCapacity] = {};
-    const UINT length = GetWindowsDirectoryA(directory, static_cast<UINT>(sizeof directory));
+    const UINT length = query(directory, static_cast<UINT>(sizeof directory));
     // 0 is a failure; a length beyond the buffer is the size it would need.
     if (length == 0 || length >= sizeof directory) {
         return std::nullopt;
@@ -36,6 +40,18 @@ std::optional<std::string> existingControlPanelPath() {
         return std::nullopt;
     }
     return path;
+}
+
+}  // namespace
+
+std::optional<std::string> existingControlPanelPath() {
+    // Current Windows versions keep control.exe only in the system
+    // directory; looking in the Windows directory alone would hide the
+    // keyboard-settings button on every one of them.
+    if (auto path = controlPanelPathFrom(GetWindowsDirectoryA)) {
+        return path;
+    }
+    return controlPanelPathFrom(GetSystemDirectoryA);
 }
 
 }  // namespace garbolin::win32

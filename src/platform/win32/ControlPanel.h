@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the keyboard settings live on Windows: control.exe in the Windows
-// directory.
+// directory or, on systems that keep it only there, the system directory.
 
 #include <cstddef>
 #include <optional>
@@ -18,8 +18,8 @@ inline constexpr std::size_t kWindowsPathCapacity = 144;
 // is empty or the path with its terminating zero does not fit the capacity.
 std::optional<std::string> controlPanelPathIn(std::string_view windowsDirectory);
 
-// The path of control.exe in this system's Windows directory, when a file is
-// there; nothing otherwise.
+// The path of control.exe in this system's Windows directory when a file is
+// there, else in its system directory; nothing when neither has it.
 std::optional<std::string> existingControlPanelPath();
 
 }  // namespace garbolin::win32
