@@ -1,5 +1,6 @@
 #include "Utf8.h"
 
+#include "platform/Utf8Encoding.h"
 namespace garbolin::core {
 
 std::size_t utf8Length(std::string_view text) {
@@ -14,24 +15,7 @@ std::size_t utf8Length(std::string_view text) {
 }
 
 std::string utf8Encode(char32_t character) {
-    std::string out;
-    const auto c = static_cast<std::uint32_t>(character);
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
+    return garbolin::utf8Encode(character);
 }
 
 }  // namespace garbolin::core

@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include "platform/Utf8Encoding.h"
+
 namespace garbolin::testing {
 
 namespace {
@@ -17,26 +19,6 @@ char32_t cp1252ToUnicode(std::uint8_t byte) {
         return kCp1252High[byte - 0x80];
     }
     return byte;
-}
-
-std::string encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 }  // namespace
@@ -91,7 +73,7 @@ std::string FakeServices::ansiToUtf8(std::uint8_t byte) const {
     if (byte == 0) {
         return std::string(1, '\0');
     }
-    return encode(cp1252ToUnicode(byte));
+    return utf8Encode(cp1252ToUnicode(byte));
 }
 
 std::optional<std::uint8_t> FakeServices::unicodeToAnsi(char32_t character) const {
@@ -120,10 +102,9 @@ FakeServices spanishFake() {
     fake.layoutHandle = 0x0C0A0C0A;
     fake.systemLanguage = 0x0C0A;
     // Letters: scan codes of the US positions are enough for the tests.
-    static const unsigned kLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22,
-                                              0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31,
-                                              0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16,
-                                              0x2F, 0x11, 0x2D, 0x15, 0x2C};
+    static const unsigned kLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                              0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                              0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
     for (int i = 0; i < 26; ++i) {
         const unsigned vk = 'A' + i;
         const std::string name(1, static_cast<char>('A' + i));
@@ -140,7 +121,7 @@ FakeServices spanishFake() {
     fake.addKey('"', '2', kShiftBit, 0x03, "2");
     fake.addKey('@', '2', kCtrlBit | kAltBit, 0x03, "2");
     fake.addKey(0x80, 'E', kCtrlBit | kAltBit, 0x12, "E");  // euro sign
-    fake.addKey(0xF1, 0xC0, 0, 0x27, "\xC3\x91");            // ñ on the Ñ key
+    fake.addKey(0xF1, 0xC0, 0, 0x27, "\xC3\x91");           // ñ on the Ñ key
     fake.addKey(0xD1, 0xC0, kShiftBit, 0x27, "\xC3\x91");
     fake.addKey(' ', 0x20, 0, 0x39, "ESPACIO");
     fake.addKey('\r', 0x0D, 0, 0x1C, "ENTRAR");

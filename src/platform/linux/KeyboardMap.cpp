@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/SystemServices.h"
+#include "platform/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
 
@@ -49,26 +50,6 @@ char32_t spacingCharacterOfDeadKey(xkb_keysym_t sym) {
         }
     }
     return 0;
-}
-
-std::string utf8OfCharacter(char32_t c) {
-    std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
 }
 
 xkb_mod_mask_t maskOf(xkb_keymap* keymap, const char* name) {
@@ -312,7 +293,7 @@ void KeyboardMap::nameKeys(bool spanishNames) {
         } else if (key.position->roleVirtualKey != 0) {
             key.name = spanishNames ? key.position->spanishName : key.position->englishName;
         } else if (const char32_t dead = spacingCharacterOfDeadKey(key.baseSym); dead != 0) {
-            key.name = utf8OfCharacter(dead);
+            key.name = utf8Encode(dead);
         } else {
             // Letters in capitals; ß stays as its key cap shows it.
             const xkb_keysym_t upper =
@@ -322,7 +303,7 @@ void KeyboardMap::nameKeys(bool spanishNames) {
                 c = xkb_keysym_to_utf32(key.baseSym);
             }
             if (isTypedText(c)) {
-                key.name = utf8OfCharacter(c);
+                key.name = utf8Encode(c);
             }
         }
     }

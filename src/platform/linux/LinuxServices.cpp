@@ -5,6 +5,7 @@
 #include "FontFamilies.h"
 #include "Locales.h"
 #include "platform/PlatformServices.h"
+#include "platform/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
 
@@ -18,26 +19,6 @@ constexpr unsigned kSpanishPrimaryLanguage = 0x0A;
 // ShellExecute's answers: above 32 is success; 2 is "file not found".
 constexpr std::intptr_t kLaunched = 42;
 constexpr std::intptr_t kProgramNotFound = 2;
-
-std::string utf8OfCharacter(char32_t c) {
-    std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -128,7 +109,7 @@ std::optional<std::string> LinuxServices::localeDisplayName(std::uint32_t locale
 }
 
 std::string LinuxServices::ansiToUtf8(std::uint8_t byte) const {
-    return utf8OfCharacter(codePage_.toUnicode(byte));
+    return utf8Encode(codePage_.toUnicode(byte));
 }
 
 std::optional<std::uint8_t> LinuxServices::unicodeToAnsi(char32_t character) const {
