@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "core/TableRows.h"
@@ -59,11 +60,20 @@ class ManyFonts {
   public:
     explicit ManyFonts(int count) {
         char pattern[] = "/tmp/garbolin-fonts-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
+        const char* made = ::mkdtemp(pattern);
+        if (made == nullptr) {
+            throw std::runtime_error("cannot make a font directory");
+        }
+        dir_ = made;
         fs::create_directories(dir_ / "fonts");
         for (int i = 0; i < count; ++i) {
             const std::string family = "Bench Family " + std::to_string(i);
-            std::ofstream(dir_ / "fonts" / ("f" + std::to_string(i) + ".bdf"))
+            // Built piece by piece: GCC 12 warns wrongly (-Wrestrict) on
+            // "literal" + std::to_string() in optimised builds.
+            std::string fileName = "f";
+            fileName += std::to_string(i);
+            fileName += ".bdf";
+            std::ofstream(dir_ / "fonts" / fileName)
                 << "STARTFONT 2.1\nFONT -bench-f" << i
                 << "-medium-r-normal--8-80-75-75-c-80-iso10646-1\nSIZE 8 75 75\n"
                    "FONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 1\nFAMILY_NAME \""
