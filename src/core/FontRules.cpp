@@ -85,6 +85,18 @@ int insertSorted(std::vector<FontEntry>& list, FontEntry entry) {
     return static_cast<int>(index);
 }
 
+std::vector<FontEntry> buildFontList(const std::vector<FontFamily>& families) {
+    std::vector<FontEntry> list;
+    list.reserve(families.size());
+    for (const FontFamily& family : families) {
+        list.push_back(FontEntry{family.faceName, fontTypeTag(family.typeBits)});
+    }
+    std::stable_sort(list.begin(), list.end(), [](const FontEntry& a, const FontEntry& b) {
+        return fontNameLess(a.name, b.name);
+    });
+    return list;
+}
+
 int findFontExact(const std::vector<FontEntry>& list, std::string_view name) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (compareIgnoringCase(list[i].name, name) == 0) {

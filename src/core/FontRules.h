@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MessageText.h"
+#include "platform/SystemServices.h"
 
 namespace garbolin::core {
 
@@ -31,6 +32,12 @@ bool fontNameLess(std::string_view a, std::string_view b);
 // Inserts an entry at its sorted place, after any equal names; returns its
 // index.
 int insertSorted(std::vector<FontEntry>& list, FontEntry entry);
+
+// The font list as the list control holds it after adding every family in
+// the order the system reports them: sorted, equal names in arrival order.
+// Sorting once keeps start-up linear-logarithmic on systems with thousands
+// of families.
+std::vector<FontEntry> buildFontList(const std::vector<FontFamily>& families);
 
 // The list's exact search: a whole-name match that ignores case; -1 when
 // no entry matches.

@@ -180,11 +180,7 @@ void TASCII::FormCreate() {
     }
 
     // 6. The font list, with Arial chosen when present.
-    std::vector<core::FontEntry> fonts;
-    for (const FontFamily& family : services_.fontFamilies()) {
-        core::insertSorted(fonts,
-                           core::FontEntry{family.faceName, core::fontTypeTag(family.typeBits)});
-    }
+    const std::vector<core::FontEntry> fonts = core::buildFontList(services_.fontFamilies());
     const int arial = core::findFontExact(fonts, core::preferredFontName());
     ComboBox1->setEntries(fonts, arial >= 0 ? arial : (fonts.empty() ? -1 : 0));
     if (arial >= 0) {

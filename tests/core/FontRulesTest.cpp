@@ -53,6 +53,20 @@ TEST(FontRules, InsertKeepsCaseInsensitiveOrder) {
     EXPECT_EQ(namesOf(list),
               (std::vector<std::string>{"Arial", "Arial", "arial black", "Bitstream", "courier",
                                         "DejaVu Sans", "ebrima", "Zapf", "Éric"}));
+    // Building the list at once gives what adding one family at a time gives,
+    // tags included.
+    std::vector<FontFamily> families;
+    for (const char* name : {"courier", "Arial", "DejaVu Sans", "arial black", "Zapf", "Éric",
+                             "ebrima", "Bitstream", "Arial"}) {
+        families.push_back({name, kTrueTypeFontType});
+    }
+    families.back().typeBits = kRasterFontType;
+    std::vector<FontEntry> oneByOne;
+    for (const FontFamily& f : families) {
+        insertSorted(oneByOne, {f.faceName, fontTypeTag(f.typeBits)});
+    }
+    EXPECT_EQ(buildFontList(families), oneByOne);
+    EXPECT_EQ(oneByOne[1].tag, kRasterTag);
     EXPECT_TRUE(fontNameLess("arial", "Arial Black"));
     EXPECT_FALSE(fontNameLess("ARIAL", "arial"));
     EXPECT_FALSE(fontNameLess("arial", "ARIAL"));
