@@ -1,5 +1,7 @@
 #include "UnidadTabla.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
@@ -226,14 +228,18 @@ void TASCII::applyEnglishTexts() {
 }
 
 // The headings size themselves to their captions, as their layout asks
-// (the value labels keep their fixed size); a wrapping heading keeps its
-// width and grows downwards.
+// (the value labels keep their fixed size). The wrapping heading Label3
+// was laid out for a caption that fits its width on one line; the fonts
+// that stand in for the designed one are wider, so it widens as far as the
+// window allows before it wraps, and would otherwise run into Label4.
 void TASCII::autoSizeLabels() {
     for (QLabel* label : {static_cast<QLabel*>(Label7), static_cast<QLabel*>(Label2),
                           static_cast<QLabel*>(Label5)}) {
         label->resize(label->sizeHint());
     }
-    Label3->resize(Label3->width(), Label3->heightForWidth(Label3->width()));
+    const int oneLine = Label3->fontMetrics().horizontalAdvance(Label3->text()) + 2;
+    const int width = std::min(std::max(Label3->width(), oneLine), kClientWidth - Label3->x());
+    Label3->resize(width, Label3->heightForWidth(width));
 }
 
 void TASCII::FormClose(TCloseAction& Action) {

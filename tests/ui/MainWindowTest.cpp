@@ -615,6 +615,13 @@ class MainWindowTest : public QObject {
         }
         QVERIFY(h.window.Label3->height() >=
                 h.window.Label3->heightForWidth(h.window.Label3->width()));
+        {
+            // The Spanish heading is the longer one: it must not run into
+            // the keyboard type below it.
+            Harness spanish(spanishFake());
+            QVERIFY(spanish.window.Label3->geometry().bottom() <
+                    spanish.window.Label4->geometry().top());
+        }
         QVERIFY(!h.window.windowIcon().isNull());
         QVERIFY(!h.window.BitBtn1->icon().isNull());
         QVERIFY(!h.window.BitBtn2->icon().isNull());
