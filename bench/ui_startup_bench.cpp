@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include "FakeServices.h"
 #include "UnidadTabla.h"
+#include "widgets/TStringGrid.h"
 #ifdef GARBOLIN_BENCH_SYSTEM_SERVICES
 #include "platform/PlatformServices.h"
 #endif
@@ -40,6 +43,38 @@ void BM_MainWindowShownOnScriptedServices(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowShownOnScriptedServices)->Unit(benchmark::kMillisecond);
+
+// The yardstick: an empty Qt window of the same size, shown.
+void BM_BareWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        QWidget window;
+        window.setFixedSize(649, 431);
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond);
+
+// One key press as the window receives it: the key-down, the character,
+// the change of the current cell and the preview. Alternates two letters so
+// that every press moves the current cell.
+void BM_KeyPress(benchmark::State& state) {
+    garbolin::testing::FakeServices fake = garbolin::testing::spanishFake();
+    garbolin::ui::TASCII window(fake, noBox);
+    window.show();
+    QApplication::processEvents();
+    bool second = false;
+    for (auto _ : state) {
+        const int key = second ? Qt::Key_B : Qt::Key_A;
+        const QString text = second ? QStringLiteral("b") : QStringLiteral("a");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 0, second ? 'B' : 'A', 0, text);
+        QApplication::sendEvent(window.StringGrid1, &press);
+        QApplication::processEvents();
+        second = !second;
+    }
+}
+BENCHMARK(BM_KeyPress)->Unit(benchmark::kMicrosecond);
 
 #ifdef GARBOLIN_BENCH_SYSTEM_SERVICES
 void BM_MainWindowOnSystemServices(benchmark::State& state) {
