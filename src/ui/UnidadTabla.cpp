@@ -14,9 +14,11 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "OuterSize.h"
 #include "UnidadAbout.h"
 #include "UnidadAyuda.h"
 #include "UnidadLetra.h"
+#include "X11KeyPresses.h"
 #include "core/AppTexts.h"
 #include "core/CopyText.h"
 #include "core/FontRules.h"
@@ -131,6 +133,7 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
 
     hintTracker_ = new THintTracker([this](const QString& hint) { setStatusMessage(hint); }, this);
     qApp->installEventFilter(this);
+    keyPressWatch_ = watchX11KeyPresses(*this, pendingPresses_);
 
     emit Create();
 }
@@ -299,20 +302,40 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
             const auto* widget = qobject_cast<const QWidget*>(watched);
             return widget != nullptr && widget->window() == this;
         }
+        case QEvent::ShortcutOverride:
+            if (isKeyTarget(watched)) {
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                raiseKeptKeyDowns(pendingPresses_.shortcutAsked(key.nativeScanCode()));
+            }
+            break;
         case QEvent::KeyPress:
             if (isKeyTarget(watched)) {
                 const auto& key = *static_cast<QKeyEvent*>(event);
+                const PendingKeyPresses::Arrival arrival =
+                    pendingPresses_.arrived(key.nativeScanCode());
+                raiseKeptKeyDowns(arrival.kept);
                 const bool movesFocus = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
                 // Tab on any other control moves the focus before a key-down
                 // is delivered; only the grid keeps it for itself.
                 if (!movesFocus || watched == StringGrid1) {
-                    previewKey(key);
+                    previewKey(key, !arrival.alreadyRaised);
                 }
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (isKeyTarget(watched)) {
+                const auto& key = *static_cast<QKeyEvent*>(event);
+                raiseKeptKeyDowns(pendingPresses_.released(key.nativeScanCode()));
             }
             break;
         case QEvent::InputMethod:
             if (isKeyTarget(watched)) {
-                postCharacters(static_cast<QInputMethodEvent*>(event)->commitString());
+                const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+                // The presses that composed the text come first.
+                if (!text.isEmpty()) {
+                    raiseKeptKeyDowns(pendingPresses_.composed());
+                }
+                postCharacters(text);
             }
             break;
         default:
@@ -321,8 +344,17 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TASCII::previewKey(const QKeyEvent& event) {
-    emit KeyDown(services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()));
+void TASCII::raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses) {
+    for (const NativeKeyPress& press : presses) {
+        emit KeyDown(services_.virtualKeyOfKeyEvent(press.scanCode, press.virtualKey));
+    }
+}
+
+void TASCII::previewKey(const QKeyEvent& event, bool raiseKeyDown) {
+    if (raiseKeyDown) {
+        emit KeyDown(
+            services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()));
+    }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool altGr = (modifiers & Qt::GroupSwitchModifier) ||
                        ((modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier));
@@ -348,6 +380,9 @@ bool TASCII::event(QEvent* event) {
         emit KeyPress(static_cast<CharacterEvent*>(event)->code());
         return true;
     }
+    if (event->type() == QEvent::WindowDeactivate) {
+        pendingPresses_.clear();  // their releases go to another window
+    }
     return QWidget::event(event);
 }
 
@@ -368,7 +403,8 @@ void TASCII::StringGrid1Click() {
         const QPoint pointer = QCursor::pos();
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize();
-        const QSize outer = FormLetra->frameGeometry().size();
+        const QSize outer = estimatedOuterSize(FormLetra->size(), FormLetra->frameGeometry().size(),
+                                               frameMargins(*this));
         const core::Point corner =
             core::previewPlacement(core::Point{pointer.x(), pointer.y()},
                                    core::Size{screenSize.width(), screenSize.height()},

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "PendingKeyPresses.h"
 #include "core/TableRows.h"
 #include "platform/SystemServices.h"
 #include "widgets/TForm.h"
@@ -19,6 +20,7 @@ class TASCII;
 
 namespace garbolin::ui {
 
+class KeyPressWatch;
 class TBitBtn;
 class TComboBox;
 class THintTracker;
@@ -73,6 +75,9 @@ class TASCII : public QWidget {
     // Sets the status bar's text at once.
     void setStatusMessage(const QString& text);
     THintTracker* hintTracker() const { return hintTracker_; }
+    // The key presses the window system has sent and the window has not
+    // yet accounted for.
+    PendingKeyPresses& pendingKeyPresses() { return pendingPresses_; }
 
   signals:
     // The window's own events, bound to its handlers by the form.
@@ -119,7 +124,8 @@ class TASCII : public QWidget {
     void applyEnglishTexts();
     void autoSizeLabels();
     bool isKeyTarget(QObject* watched) const;
-    void previewKey(const class QKeyEvent& event);
+    void previewKey(const class QKeyEvent& event, bool raiseKeyDown);
+    void raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses);
     void postCharacters(const QString& text);
     QMessageBox::StandardButton message(
         QMessageBox::Icon icon, const QString& caption, const QString& text,
@@ -131,6 +137,8 @@ class TASCII : public QWidget {
     std::unique_ptr<::Ui::TASCII> ui_;
     std::vector<core::TableRow> rows_;  // the cells of rows 1 to 256, by code
     THintTracker* hintTracker_ = nullptr;
+    PendingKeyPresses pendingPresses_;
+    std::unique_ptr<KeyPressWatch> keyPressWatch_;
     bool centred_ = false;
 };
 

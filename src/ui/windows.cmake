@@ -4,6 +4,9 @@ add_library(ui_windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/forms/UnidadTabla.ui
   ${CMAKE_CURRENT_LIST_DIR}/UnidadLetra.cpp ${CMAKE_CURRENT_LIST_DIR}/UnidadLetra.h
   ${CMAKE_CURRENT_LIST_DIR}/forms/UnidadLetra.ui
+  ${CMAKE_CURRENT_LIST_DIR}/OuterSize.h
+  ${CMAKE_CURRENT_LIST_DIR}/PendingKeyPresses.cpp ${CMAKE_CURRENT_LIST_DIR}/PendingKeyPresses.h
+  ${CMAKE_CURRENT_LIST_DIR}/X11KeyPresses.cpp ${CMAKE_CURRENT_LIST_DIR}/X11KeyPresses.h
   ${CMAKE_CURRENT_LIST_DIR}/resources/pictures.qrc
 )
 # The forms bind the windows' own events to their handlers, which the
@@ -11,4 +14,15 @@ add_library(ui_windows STATIC
 set_target_properties(ui_windows PROPERTIES AUTOUIC_OPTIONS "--connections=string;--no-autoconnection")
 target_include_directories(ui_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(ui_windows PUBLIC ui_widgets ui_dialogs core)
+# On X11 the main window watches the key presses an input method keeps.
+if(UNIX AND NOT APPLE)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(GARBOLIN_X11_KEYS QUIET IMPORTED_TARGET xcb xkbcommon xkbcommon-x11)
+  endif()
+  if(GARBOLIN_X11_KEYS_FOUND)
+    target_link_libraries(ui_windows PRIVATE PkgConfig::GARBOLIN_X11_KEYS)
+    target_compile_definitions(ui_windows PRIVATE GARBOLIN_X11_KEY_PRESSES)
+  endif()
+endif()
 garbolin_warnings(ui_windows)

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "OuterSize.h"
 #include "TestPrinting.h"
 #include "UiHarness.h"
 #include "widgets/TBitBtn.h"
@@ -317,6 +318,71 @@ class MainWindowTest : public QObject {
         QCOMPARE(h.window.StringGrid1->Col(), 1);
     }
 
+    // Presses the window system sent, told apart by what the toolkit then
+    // delivers: "record S K" (a press of scan code S and keysym K, hex),
+    // "override S", "press S", "release S", "commit T".
+    void keptPressesRaiseTheirKeyDowns_data() {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QList<uint>>("keyDowns");
+        QTest::addColumn<int>("row");
+        QTest::newRow("dead key and letter composed")
+            << QStringList{"record 22 FE51", "release 22", "record 26 61", "commit á", "release 26"}
+            << QList<uint>{0xDE, 0x41} << 0xE1 + 1;
+        QTest::newRow("dead key held while the letter composes")
+            << QStringList{"record 22 FE51", "record 26 61", "commit á", "release 26", "release 22"}
+            << QList<uint>{0xDE, 0x41} << 0xE1 + 1;
+        QTest::newRow("a kept dead key before an ordinary key")
+            << QStringList{"record 22 FE51", "record 38 62", "press 38 62", "release 38",
+                           "release 22"}
+            << QList<uint>{0xDE, 0x42} << 99;
+        QTest::newRow("ordinary keys raise one key-down each")
+            << QStringList{"record 26 61", "override 26", "press 26 61", "release 26",
+                           "record 26 61", "press 26 61", "release 26"}
+            << QList<uint>{0x41, 0x41} << 98;
+        QTest::newRow("a key taken by a shortcut raises none")
+            << QStringList{"record 26 61", "override 26", "release 26"} << QList<uint>{} << 1;
+        QTest::newRow("a queued key raised with composed text is not raised again")
+            << QStringList{"record 38 62", "record 22 FE51", "record 26 61",
+                           "commit á",     "press 38 62",    "release 38"}
+            << QList<uint>{0x42, 0xDE, 0x41} << 99;
+    }
+    void keptPressesRaiseTheirKeyDowns() {
+        QFETCH(QStringList, script);
+        QFETCH(QList<uint>, keyDowns);
+        QFETCH(int, row);
+        FakeServices fake = spanishFake();
+        fake.nativeKeys = {{0xFE51, 0xDE}, {0x61, 0x41}, {0x62, 0x42}};
+        Harness h(std::move(fake));
+        QSignalSpy spy(&h.window, &TASCII::KeyDown);
+        for (const QString& step : script) {
+            const QStringList words = step.split(' ');
+            const quint32 scan = words.at(1).toUInt(nullptr, 16);
+            const quint32 sym = words.size() > 2 ? words.at(2).toUInt(nullptr, 16) : 0;
+            QWidget* target = h.window.focusWidget();
+            if (words[0] == "record") {
+                h.window.pendingKeyPresses().record({scan, sym});
+            } else if (words[0] == "commit") {
+                QInputMethodEvent composed;
+                composed.setCommitString(words.at(1));
+                QCoreApplication::sendEvent(target, &composed);
+            } else {
+                const QEvent::Type type = words[0] == "override" ? QEvent::ShortcutOverride
+                                          : words[0] == "press"  ? QEvent::KeyPress
+                                                                 : QEvent::KeyRelease;
+                const QString text = sym != 0 ? QString(QChar(sym)) : QString();
+                QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, scan, sym, 0, text);
+                QCoreApplication::sendEvent(target, &key);
+            }
+            QCoreApplication::processEvents();
+        }
+        QList<uint> raised;
+        for (const QList<QVariant>& arguments : spy) {
+            raised.append(arguments.at(0).toUInt());
+        }
+        QCOMPARE(raised, keyDowns);
+        QCOMPARE(h.window.StringGrid1->Row(), row);
+    }
+
     void keyOnTheFontListMovesTheFocusToTheGrid() {
         Harness h(spanishFake());
         h.window.ComboBox1->setFocus();
@@ -478,6 +544,25 @@ class MainWindowTest : public QObject {
         h.window.StringGrid1->setRow(row == 66 ? 67 : 66);
         QCOMPARE(h.preview.frameGeometry().topLeft(), QPoint(x, y));
         h.preview.hide();
+    }
+
+    void previewOuterSizeBeforeItsFrameIsKnown_data() {
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QMargins>("standIn");
+        QTest::addColumn<QSize>("expected");
+        const QMargins decorated(4, 24, 4, 4);
+        QTest::newRow("not shown yet: the main window's frame stands in")
+            << QSize(167, 132) << decorated << QSize(175, 160);
+        QTest::newRow("shown before: its own frame")
+            << QSize(171, 150) << decorated << QSize(171, 150);
+        QTest::newRow("no frames on this desktop")
+            << QSize(167, 132) << QMargins() << QSize(167, 132);
+    }
+    void previewOuterSizeBeforeItsFrameIsKnown() {
+        QFETCH(QSize, outer);
+        QFETCH(QMargins, standIn);
+        QFETCH(QSize, expected);
+        QCOMPARE(garbolin::ui::estimatedOuterSize(QSize(167, 132), outer, standIn), expected);
     }
 
     void previewShowsAnAmpersandOnce() {

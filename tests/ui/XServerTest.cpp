@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -81,16 +82,50 @@ class XServerTest : public QObject {
         h.preview.hide();
     }
 
+    // A dead key and the key it composes with raise their key-downs, in
+    // order, though the input method keeps both presses; ordinary keys
+    // still raise one key-down each.
     void deadKeyThenLetterArrivesAsOneCharacter() {
         run("setxkbmap", {"es"});
         FakeServices fake = usKeysyms();
         fake.nativeKeys[0xFE51] = 0xDE;  // the dead acute accent's key
         Harness h(std::move(fake));
+        QSignalSpy keyDowns(&h.window, &garbolin::ui::TASCII::KeyDown);
+        auto keyDownCodes = [&] {
+            QList<uint> codes;
+            for (const QList<QVariant>& arguments : keyDowns) {
+                codes.append(arguments.at(0).toUInt());
+            }
+            keyDowns.clear();
+            return codes;
+        };
+        auto status = [&] { return h.window.StatusBar1->SimpleText(); };
         h.window.show();
         h.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&h.window));
-        run("xdotool", {"key", "--delay", "30", "dead_acute", "a"});
+
+        run("xdotool", {"key", "--delay", "30", "b"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 99);
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QCOMPARE(keyDownCodes(), QList<uint>{0x42});
+
+        run("xdotool", {"key", "--delay", "30", "dead_acute"});
+        QTRY_COMPARE(status(), QStringLiteral("Virtual key code: [Hex] DE\tOEM defined"));
+        run("xdotool", {"key", "--delay", "30", "a"});
         QTRY_COMPARE(h.window.StringGrid1->Row(), 0xE1 + 1);  // á
+        QCOMPARE(status(), QStringLiteral("Virtual key code: [Hex] 41\tA"));
+        QCOMPARE(keyDownCodes(), (QList<uint>{0xDE, 0x41}));
+
+        run("xdotool", {"key", "--delay", "30", "b"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 99);
+        QCOMPARE(keyDownCodes(), QList<uint>{0x42});
+
+        // The dead key still held when the letter comes.
+        run("xdotool",
+            {"keydown", "dead_acute", "key", "--delay", "30", "a", "keyup", "dead_acute"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 0xE1 + 1);
+        QTest::qWait(100);
+        QCOMPARE(keyDownCodes(), (QList<uint>{0xDE, 0x41}));
         run("setxkbmap", {"us"});
         h.preview.hide();
     }

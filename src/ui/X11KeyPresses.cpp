@@ -1,0 +1,135 @@
+#include "X11KeyPresses.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "PendingKeyPresses.h"
+
+#if defined(GARBOLIN_X11_KEY_PRESSES) && QT_CONFIG(xcb)
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+
+namespace garbolin::ui {
+
+namespace {
+
+// The XKB events that announce a new keymap.
+constexpr std::uint8_t kXkbNewKeyboardNotify = 0;
+constexpr std::uint8_t kXkbMapNotify = 1;
+
+// Watches the connection's events. The keysym of a press comes from the
+// server's keymap and the press's own modifier and group bits, as the
+// toolkit would compute it; the keymap is fetched when first needed and
+// again after the server announces a new one.
+class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEventFilter {
+  public:
+    X11KeyPressFilter(const QWidget& window, PendingKeyPresses& pending,
+                      xcb_connection_t* connection)
+        : window_(window), pending_(pending), connection_(connection) {
+        xkb_x11_setup_xkb_extension(
+            connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbFirstEvent_, nullptr);
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~X11KeyPressFilter() override {
+        qGuiApp->removeNativeEventFilter(this);
+        dropKeymap();
+        xkb_context_unref(context_);
+    }
+    X11KeyPressFilter(const X11KeyPressFilter&) = delete;
+    X11KeyPressFilter& operator=(const X11KeyPressFilter&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t type = event->response_type & 0x7F;
+        if (type == XCB_KEY_PRESS) {
+            const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+            if (press->event == window_.internalWinId() && window_.isActiveWindow()) {
+                pending_.record({press->detail, keysym(press->detail, press->state)});
+            }
+        } else if (xkbFirstEvent_ != 0 && type == xkbFirstEvent_) {
+            // Every XKB event carries its kind in the second byte.
+            const std::uint8_t kind = reinterpret_cast<const std::uint8_t*>(message)[1];
+            if (kind == kXkbNewKeyboardNotify || kind == kXkbMapNotify) {
+                dropKeymap();
+            }
+        }
+        return false;  // the toolkit handles every event as before
+    }
+
+  private:
+    xkb_keysym_t keysym(xcb_keycode_t keycode, std::uint16_t state) {
+        if (state_ == nullptr && !loadKeymap()) {
+            return XKB_KEY_NoSymbol;
+        }
+        // The core modifier bits are the keymap's eight real modifiers;
+        // bits 13 and 14 hold the group.
+        xkb_state_update_mask(state_, state & 0xFF, 0, 0, 0, 0, (state >> 13) & 0x3);
+        return xkb_state_key_get_one_sym(state_, keycode);
+    }
+
+    bool loadKeymap() {
+        if (context_ == nullptr) {
+            context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+        }
+        const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection_);
+        if (context_ == nullptr || device < 0) {
+            return false;
+        }
+        keymap_ = xkb_x11_keymap_new_from_device(context_, connection_, device,
+                                                 XKB_KEYMAP_COMPILE_NO_FLAGS);
+        if (keymap_ != nullptr) {
+            state_ = xkb_state_new(keymap_);
+        }
+        return state_ != nullptr;
+    }
+
+    void dropKeymap() {
+        xkb_state_unref(state_);
+        xkb_keymap_unref(keymap_);
+        state_ = nullptr;
+        keymap_ = nullptr;
+    }
+
+    const QWidget& window_;
+    PendingKeyPresses& pending_;
+    xcb_connection_t* connection_;
+    std::uint8_t xkbFirstEvent_ = 0;
+    xkb_context* context_ = nullptr;
+    xkb_keymap* keymap_ = nullptr;
+    xkb_state* state_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<KeyPressWatch> watchX11KeyPresses(const QWidget& window,
+                                                  PendingKeyPresses& pending) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<X11KeyPressFilter>(window, pending, x11->connection());
+}
+
+}  // namespace garbolin::ui
+
+#else
+
+namespace garbolin::ui {
+
+std::unique_ptr<KeyPressWatch> watchX11KeyPresses(const QWidget& /*window*/,
+                                                  PendingKeyPresses& /*pending*/) {
+    return nullptr;
+}
+
+}  // namespace garbolin::ui
+
+#endif

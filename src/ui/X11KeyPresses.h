@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace garbolin::ui {
+
+class PendingKeyPresses;
+
+// Stops watching when destroyed.
+class KeyPressWatch {
+  public:
+    virtual ~KeyPressWatch() = default;
+};
+
+// Records in `pending` every key press the X server sends to `window`
+// while it is the active window, before the toolkit (and its input
+// method) handles the press. Gives nothing when the program does not run
+// on X11 or was built without X support.
+std::unique_ptr<KeyPressWatch> watchX11KeyPresses(const QWidget& window,
+                                                  PendingKeyPresses& pending);
+
+}  // namespace garbolin::ui
