@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyTextCase{{"es", ""}, 13, "ENTRAR"}, KeyTextCase{{"es", ""}, 27, "ESC"},
         KeyTextCase{{"es", ""}, 32, "ESPACIO"}, KeyTextCase{{"es", ""}, 10, "Ctrl+ ENTRAR"},
         KeyTextCase{{"es", ""}, 127, "Ctrl+ RETROCESO"},
-        KeyTextCase{{"es", ""}, 42, "* (TECLADO NUMÉRICO)"},
+        // The main block before the keypad, which a laptop may lack.
+        KeyTextCase{{"es", ""}, 42, "Mayús+ +"}, KeyTextCase{{"us", ""}, 42, "Shift+ 8"},
+        KeyTextCase{{"us", ""}, 43, "Shift+ ="}, KeyTextCase{{"us", ""}, 47, "/"},
         KeyTextCase{{"es", ""}, 61, "Mayús+ 0"},  // not the keypad '=' few keyboards have
         KeyTextCase{{"es", "nodeadkeys"}, 96, "`"}, KeyTextCase{{"us", ""}, 64, "Shift+ 2"},
         KeyTextCase{{"us", ""}, 92, "\\"}, KeyTextCase{{"us", ""}, 128, ""},

@@ -121,8 +121,12 @@ const KeyPlace* placeOf(const KeyPosition& position) {
 
 }  // namespace
 
+// Keys of the main block come before the keypad, whatever their shift
+// state, as the layouts of Windows list the keypad last: "*" is Shift+8 on
+// a US keyboard, not the keypad's key that a laptop may not have. Among
+// keys of the same block the lower shift level wins, then the lower key.
 bool KeyboardMap::Candidate::betterThan(const Candidate& other) const {
-    return std::tie(rank, keypad, keycode) < std::tie(other.rank, other.keypad, other.keycode);
+    return std::tie(keypad, rank, keycode) < std::tie(other.keypad, other.rank, other.keycode);
 }
 
 KeyboardMap::KeyboardMap(XkbKeymapPtr keymap, xkb_layout_index_t layout, std::string_view model,
