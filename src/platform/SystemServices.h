@@ -28,7 +28,7 @@ struct FontFamily {
 };
 
 class SystemServices {
-public:
+  public:
     virtual ~SystemServices() = default;
 
     // GetKeyboardLayout(0): the input-locale handle of the active layout.

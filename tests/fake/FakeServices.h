@@ -15,7 +15,7 @@
 namespace garbolin::testing {
 
 class FakeServices : public SystemServices {
-public:
+  public:
     std::uint32_t layoutHandle = 0x04090409;
     bool layoutNameSucceeds = true;
     // Key-scan results by ANSI byte; a byte not listed gives -1.

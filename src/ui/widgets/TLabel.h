@@ -8,15 +8,15 @@ namespace garbolin::ui {
 // click and context popup (a right click). Shows plain text only.
 class TLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TLabel(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void Click();
     void DblClick();
     void ContextPopup(const QPoint& position);
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
