@@ -16,7 +16,7 @@ if [ ! -x "$program" ]; then
 fi
 mkdir -p docs
 
-export GARBOLIN_SCREENSHOT_PROGRAM="$PWD/$program"
+export GARBOLIN_SCREENSHOT_PROGRAM="$(cd "$(dirname "$program")" && pwd)/garbolin"
 export GARBOLIN_SCREENSHOT_KEY="${1:-shift+2}"
 export GARBOLIN_SCREENSHOT_OUTPUT="$PWD/docs/screenshot.png"
 
