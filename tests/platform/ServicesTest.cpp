@@ -68,6 +68,13 @@ TEST(LinuxServices, SystemLanguageComesFromTheMessagesLocale) {
         {{{"LC_MESSAGES", "de_DE.UTF-8@euro"}, {"LANG", "es_ES.UTF-8"}}, 0x0407},
         {{{"LANG", "POSIX"}}, 0x0409},
         {{}, 0x0409},
+        // The script of the locale, as its modifier or the language's custom gives it.
+        {{{"LANG", "sr_RS.UTF-8"}}, 0x281A},
+        {{{"LANG", "sr_RS@latin"}}, 0x241A},
+        {{{"LANG", "sr_ME.UTF-8"}}, 0x301A},
+        {{{"LANG", "uz_UZ.UTF-8"}}, 0x0443},
+        {{{"LANG", "uz_UZ.UTF-8@cyrillic"}}, 0x0843},
+        {{{"LANG", "tg_TJ.UTF-8"}}, 0x0428},
     };
     for (const Case& c : cases) {
         const LinuxServices services(std::nullopt, fixedEnvironment(c.variables));
@@ -91,6 +98,8 @@ TEST(LinuxServices, AnsiCodePageFollowsTheSystemLanguage) {
         {"ar_EG.UTF-8", 1256, 0xC7, U'ا'},      {"lt_LT.UTF-8", 1257, 0xE8, U'č'},
         {"vi_VN.UTF-8", 1258, 0xA0, U'\u00A0'}, {"th_TH.UTF-8", 874, 0xA1, U'ก'},
         {"ja_JP.UTF-8", 1252, 0xE9, U'é'},  // Windows would use a double-byte page
+        {"sr_RS.UTF-8", 1251, 0xC0, U'А'},      {"sr_RS@latin", 1250, 0x8A, U'Š'},
+        {"uz_UZ.UTF-8", 1254, 0xF0, U'ğ'},
     };
     for (const Case& c : cases) {
         const LinuxServices services(std::nullopt, fixedEnvironment({{"LANG", c.lang}}));

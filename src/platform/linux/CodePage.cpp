@@ -34,8 +34,10 @@ unsigned ansiCodePageOfLanguage(std::uint16_t languageId) {
         case 0x24:  // Slovenian
             return 1250;
         case 0x1A:  // Croatian, Serbian and Bosnian: Latin or Cyrillic by country
-            return (languageId == 0x0C1A || languageId == 0x1C1A || languageId == 0x201A) ? 1251
-                                                                                          : 1250;
+            return (languageId == 0x0C1A || languageId == 0x1C1A || languageId == 0x201A ||
+                    languageId == 0x281A || languageId == 0x301A)
+                       ? 1251
+                       : 1250;
         case 0x02:  // Bulgarian
         case 0x19:  // Russian
         case 0x22:  // Ukrainian

@@ -11,9 +11,47 @@ namespace garbolin::linux_backend {
 
 namespace {
 
-// "es_ES.UTF-8@euro" → "es_ES".
-std::string withoutCodesetAndModifier(const std::string& posixName) {
-    return posixName.substr(0, posixName.find_first_of(".@"));
+// "es_ES.UTF-8@euro" → "es_ES". The modifiers that name a script become
+// ICU's script: "sr_RS@latin" → "sr_Latn_RS"; Serbian without one is
+// written in Cyrillic.
+std::string icuNameOfPosixName(const std::string& posixName) {
+    std::string name = posixName.substr(0, posixName.find_first_of(".@"));
+    const auto at = posixName.find('@');
+    const std::string modifier = at == std::string::npos ? "" : posixName.substr(at + 1);
+    const std::string language = name.substr(0, name.find('_'));
+    std::string script;
+    if (modifier == "latin") {
+        script = "Latn";
+    } else if (modifier == "cyrillic") {
+        script = "Cyrl";
+    } else if (language == "sr") {
+        script = "Cyrl";
+    }
+    if (!script.empty() && !language.empty()) {
+        name.insert(language.size(), "_" + script);
+    }
+    return name;
+}
+
+// A Windows id that names a language without its country or script.
+bool isNeutralLanguageId(std::uint32_t id) {
+    const std::uint32_t sublanguage = (id & 0xFFFF) >> 10;
+    return sublanguage == 0 || sublanguage == 0x1E || sublanguage == 0x1F;
+}
+
+bool hasScript(const std::string& name) {
+    std::array<char, ULOC_SCRIPT_CAPACITY> script{};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getScript(name.c_str(), script.data(), static_cast<int32_t>(script.size()), &status);
+    return U_SUCCESS(status) && script[0] != '\0';
+}
+
+std::string withLikelySubtags(const std::string& name) {
+    std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_addLikelySubtags(name.c_str(), likely.data(), static_cast<int32_t>(likely.size()),
+                          &status);
+    return U_SUCCESS(status) ? std::string(likely.data()) : name;
 }
 
 std::string utf8OfUChars(const UChar* text, int32_t length) {
@@ -41,7 +79,7 @@ std::string systemLocaleName(const Environment& environment) {
         if (value.empty()) {
             continue;
         }
-        const std::string name = withoutCodesetAndModifier(value);
+        const std::string name = icuNameOfPosixName(value);
         if (name.empty() || name == "C" || name == "POSIX") {
             return "en_US";
         }
@@ -72,7 +110,15 @@ std::uint16_t languageIdOfLocale(const std::string& localeName) {
             name = std::string(language.data()) + "_" + country.data();
         }
     }
-    return static_cast<std::uint16_t>(uloc_getLCID(name.c_str()) & 0xFFFF);
+    std::uint32_t id = uloc_getLCID(name.c_str()) & 0xFFFF;
+    // ICU gives some locales only the language's neutral id ("sr_RS",
+    // "tg_TJ") or an id of the other script ("uz_UZ"); Windows names the
+    // locale of the likely script, as "sr_Cyrl_RS" or "uz_Latn_UZ".
+    const std::uint32_t likely = uloc_getLCID(withLikelySubtags(name).c_str()) & 0xFFFF;
+    if (likely != id && !isNeutralLanguageId(likely) && !hasScript(name)) {
+        id = likely;
+    }
+    return static_cast<std::uint16_t>(id);
 }
 
 std::optional<std::string> localeOfLanguageId(std::uint32_t languageId) {
