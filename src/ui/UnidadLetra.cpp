@@ -15,6 +15,9 @@ TFormLetra::TFormLetra(QWidget* parent)
     Panel1 = ui_->Panel1;
     setFixedSize(size());
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Qt writes the application's name into a window's title when its title
+    // is empty; a blank keeps the title bar empty.
+    setWindowTitle(QStringLiteral(" "));
 }
 
 TFormLetra::~TFormLetra() = default;

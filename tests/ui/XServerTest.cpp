@@ -130,6 +130,18 @@ class XServerTest : public QObject {
         h.preview.hide();
     }
 
+    // The window system would otherwise show the application's name there.
+    void previewTitleBarStaysEmpty() {
+        Harness h;
+        h.window.StringGrid1->setRow(66);
+        QVERIFY(QTest::qWaitForWindowExposed(&h.preview));
+        const QByteArray title =
+            run("xdotool", {"getwindowname", QString::number(h.preview.winId())});
+        QCOMPARE(title.trimmed(), QByteArray());
+        QVERIFY(!title.isEmpty());  // the tool did answer
+        h.preview.hide();
+    }
+
     void copiedTextReachesOtherProgramsInUnicode_data() {
         QTest::addColumn<QPoint>("anchor");
         QTest::addColumn<QPoint>("current");
