@@ -75,6 +75,33 @@ bool isDeadKey(int key) {
     return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
 }
 
+// What the window does with a key before any key-down is delivered: on a
+// control other than the grid Tab moves the focus; on a focused button the
+// arrow keys move the focus too (not with Alt), and Enter alone presses it.
+enum class DialogKey { None, MovesFocus, PressesButton };
+
+DialogKey dialogKeyOf(const QObject* control, const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        return DialogKey::MovesFocus;
+    }
+    if (qobject_cast<const QAbstractButton*>(control) == nullptr) {
+        return DialogKey::None;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return (modifiers & Qt::AltModifier) ? DialogKey::None : DialogKey::MovesFocus;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return modifiers == Qt::NoModifier ? DialogKey::PressesButton : DialogKey::None;
+        default:
+            return DialogKey::None;
+    }
+}
+
 constexpr int kColumnWidths[core::kTableColumns] = {57, 62, 109, 60, 85, 52};
 constexpr int kClientWidth = 649;
 constexpr int kClientHeight = 431;
@@ -314,11 +341,20 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
                 const PendingKeyPresses::Arrival arrival =
                     pendingPresses_.arrived(key.nativeScanCode());
                 raiseKeptKeyDowns(arrival.kept);
-                const bool movesFocus = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-                // Tab on any other control moves the focus before a key-down
-                // is delivered; only the grid keeps it for itself.
-                if (!movesFocus || watched == StringGrid1) {
+                // The grid keeps Tab and the arrow keys for itself.
+                const DialogKey use =
+                    watched == StringGrid1 ? DialogKey::None : dialogKeyOf(watched, key);
+                if (use == DialogKey::PressesButton) {
+                    static_cast<QAbstractButton*>(watched)->click();
+                    return true;
+                }
+                if (use == DialogKey::None) {
                     previewKey(key, !arrival.alreadyRaised);
+                    // The key-down has taken the focus to the grid: the button
+                    // it left does nothing more with the key.
+                    if (qobject_cast<QAbstractButton*>(watched) != nullptr) {
+                        return true;
+                    }
                 }
             }
             break;

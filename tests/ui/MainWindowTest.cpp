@@ -406,6 +406,66 @@ class MainWindowTest : public QObject {
         QCOMPARE(h.window.StringGrid1->Row(), 10);
     }
 
+    // Keys that a focused button uses up raise no key-down and type nothing;
+    // the others reach the key preview, which moves the focus to the grid.
+    void keysOnAFocusedButton_data() {
+        QTest::addColumn<KeyStroke>("stroke");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("keyDown");
+        const auto none = Qt::NoModifier;
+        QTest::newRow("Enter presses it")
+            << KeyStroke{Qt::Key_Return, none, 0x0D, "\r"} << "BitBtn2"
+            << "BitBtn2" << 1 << false;
+        QTest::newRow("keypad Enter presses it")
+            << KeyStroke{Qt::Key_Enter, Qt::KeypadModifier, 0x0D, "\r"} << "BitBtn2"
+            << "BitBtn2" << 1 << false;
+        QTest::newRow("Down moves to the next control")
+            << KeyStroke{Qt::Key_Down, none, 0x28, {}} << "BitBtn1"
+            << "BitBtn2" << 0 << false;
+        QTest::newRow("Left moves to the previous control")
+            << KeyStroke{Qt::Key_Left, none, 0x25, {}} << "BitBtn2"
+            << "BitBtn1" << 0 << false;
+        QTest::newRow("Ctrl+Enter is an ordinary key")
+            << KeyStroke{Qt::Key_Return, Qt::ControlModifier, 0x0D, {}} << "BitBtn2"
+            << "StringGrid1" << 0 << true;
+        QTest::newRow("Alt+Down is an ordinary key")
+            << KeyStroke{Qt::Key_Down, Qt::AltModifier, 0x28, {}} << "BitBtn2"
+            << "StringGrid1" << 0 << true;
+        QTest::newRow("a letter is an ordinary key")
+            << KeyStroke{Qt::Key_A, none, 0x41, "a"} << "BitBtn2"
+            << "StringGrid1" << 0 << true;
+        QTest::newRow("Space is an ordinary key")
+            << KeyStroke{Qt::Key_Space, none, 0x20, " "} << "BitBtn2"
+            << "StringGrid1" << 0 << true;
+    }
+    void keysOnAFocusedButton() {
+        QFETCH(KeyStroke, stroke);
+        QFETCH(QString, button);
+        QFETCH(QString, focusAfter);
+        QFETCH(int, clicks);
+        QFETCH(bool, keyDown);
+        Harness h(spanishFake());
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        auto* focused = h.window.findChild<QAbstractButton*>(button);
+        QVERIFY(focused != nullptr);
+        focused->setFocus();
+        QSignalSpy clicked(focused, &QAbstractButton::clicked);
+        QSignalSpy keyDowns(&h.window, &TASCII::KeyDown);
+        press(h.window, stroke);
+        QCOMPARE(clicked.count(), clicks);
+        QVERIFY(!focused->isDown());
+        QCOMPARE(keyDowns.count(), keyDown ? 1 : 0);
+        QCOMPARE(h.window.focusWidget()->objectName(), focusAfter);
+        if (!keyDown) {
+            QCOMPARE(h.window.StringGrid1->Row(), 1);  // nothing typed
+        }
+        h.window.hide();
+        h.preview.hide();
+    }
+
     void clickEventsCountOnlyChanges() {
         Harness h(spanishFake());
         QSignalSpy clicks(h.window.StringGrid1, &garbolin::ui::TStringGrid::Click);
