@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key search on every layout and variant of the installed XKB rules:
+// each answer is pressed on the keymap itself. A key text fails when its
+// keys type something else (false), when it names no key (blank), when its
+// name belongs to more than one key (shared), or when a key types the
+// character and the search gives none (missing).
+
+#include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/InterfaceLanguage.h"
+#include "core/KeyColumn.h"
+#include "platform/SystemServices.h"
+#include "platform/Utf8Encoding.h"
+#include "platform/linux/CodePage.h"
+#include "platform/linux/LinuxServices.h"
+
+namespace garbolin::testing {
+namespace {
+
+using namespace linux_backend;
+
+constexpr const char* kRulesList = "/usr/share/X11/xkb/rules/evdev.lst";
+constexpr const char* kModel = "pc105";
+
+struct Layout {
+    std::string layout;
+    std::string variant;
+    std::string describe() const { return variant.empty() ? layout : layout + "(" + variant + ")"; }
+};
+
+// The layouts and variants of the rules' list: "! layout" lines give
+// "  name  description", "! variant" lines "  name  layout: description".
+std::vector<Layout> listedLayouts() {
+    std::vector<Layout> layouts;
+    std::ifstream file(kRulesList);
+    std::string line;
+    std::string section;
+    while (std::getline(file, line)) {
+        if (line.starts_with("! ")) {
+            section = line.substr(2);
+            continue;
+        }
+        std::istringstream words(line);
+        std::string name;
+        std::string layout;
+        if (!(words >> name)) {
+            continue;
+        }
+        if (section == "layout") {
+            layouts.push_back({name, ""});
+        } else if (section == "variant" && words >> layout && layout.ends_with(':')) {
+            layout.pop_back();
+            layouts.push_back({layout, name});
+        }
+    }
+    return layouts;
+}
+
+// Layouts whose faults are known and not yet mended; each must still have
+// one, so that a mended layout leaves this list.
+const std::set<std::string> kKnownFaulty = {
+#include "AllLayoutsKnownFaults.inc"
+};
+
+bool isLatinLetter(xkb_keysym_t sym) {
+    return (sym >= XKB_KEY_a && sym <= XKB_KEY_z) || (sym >= XKB_KEY_A && sym <= XKB_KEY_Z);
+}
+
+// A key of the keymap that a pc105 keyboard has.
+struct PhysicalKey {
+    xkb_keycode_t keycode;
+    const KeyPosition* position;
+};
+
+class LayoutChecker {
+  public:
+    LayoutChecker(const LinuxServices& services)
+        : services_(services),
+          keymap_(services.keyboardMap()->keymap()),
+          layout_(services.keyboardMap()->layout()) {
+        for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap_);
+             kc <= std::min<xkb_keycode_t>(255, xkb_keymap_max_keycode(keymap_)); ++kc) {
+            const char* name = xkb_keymap_key_get_name(keymap_, kc);
+            const KeyPosition* position = name ? keyPositionOfName(name) : nullptr;
+            if (position && isOnKeyboard(*position, kModel) &&
+                std::none_of(keys_.begin(), keys_.end(),
+                             [&](const PhysicalKey& k) { return k.position == position; })) {
+                keys_.push_back({kc, position});
+            }
+        }
+        shiftKey_ = keyWithBaseSym(XKB_KEY_Shift_L);
+        controlKey_ = keyWithBaseSym(XKB_KEY_Control_L);
+        altKey_ = keyWithBaseSym(XKB_KEY_Alt_L);
+        levelThreeKey_ = keyWithBaseSym(XKB_KEY_ISO_Level3_Shift);
+        if (const xkb_mod_index_t numLock = xkb_keymap_mod_get_index(keymap_, XKB_MOD_NAME_NUM);
+            numLock != XKB_MOD_INVALID) {
+            numLockMask_ = xkb_mod_mask_t{1} << numLock;
+        }
+    }
+
+    // Every fault of the layout, one line each.
+    std::vector<std::string> faults(const std::set<char32_t>& alsoAsked) {
+        std::set<char32_t> asked = typedCharacters();
+        const std::set<char32_t> typed = asked;
+        asked.insert(alsoAsked.begin(), alsoAsked.end());
+        for (char32_t c = 1; c < 0x20; ++c) {
+            asked.insert(c);
+        }
+        asked.insert(0x7F);
+        for (const char32_t c : asked) {
+            check(c, typed.contains(c));
+        }
+        return std::move(faults_);
+    }
+
+  private:
+    xkb_keycode_t keyWithBaseSym(xkb_keysym_t sym) const {
+        for (const PhysicalKey& key : keys_) {
+            const xkb_keysym_t* syms = nullptr;
+            if (xkb_keymap_key_get_syms_by_level(keymap_, key.keycode, layout_, 0, &syms) == 1 &&
+                syms[0] == sym) {
+                return key.keycode;
+            }
+        }
+        return XKB_KEYCODE_INVALID;
+    }
+
+    // A state of the active layout with the modifier keys held down.
+    XkbStatePtr stateWith(std::initializer_list<xkb_keycode_t> held, bool numLock) const {
+        XkbStatePtr state(xkb_state_new(keymap_));
+        xkb_state_update_mask(state.get(), 0, 0, numLock ? numLockMask_ : 0, 0, 0, layout_);
+        for (const xkb_keycode_t key : held) {
+            xkb_state_update_key(state.get(), key, XKB_KEY_DOWN);
+        }
+        // The held keys' own latches and locks stay with the group we asked.
+        xkb_state_update_mask(
+            state.get(), xkb_state_serialize_mods(state.get(), XKB_STATE_MODS_DEPRESSED),
+            xkb_state_serialize_mods(state.get(), XKB_STATE_MODS_LATCHED),
+            xkb_state_serialize_mods(state.get(), XKB_STATE_MODS_LOCKED), 0, 0, layout_);
+        return state;
+    }
+
+    // What the keys type without a modifier, with Shift, AltGr and
+    // Shift+AltGr, and the keypad with Num Lock on: the states that a
+    // Windows layout describes.
+    std::set<char32_t> typedCharacters() const {
+        std::vector<XkbStatePtr> states;
+        states.push_back(stateWith({}, false));
+        if (shiftKey_ != XKB_KEYCODE_INVALID) {
+            states.push_back(stateWith({shiftKey_}, false));
+        }
+        if (levelThreeKey_ != XKB_KEYCODE_INVALID) {
+            states.push_back(stateWith({levelThreeKey_}, false));
+            if (shiftKey_ != XKB_KEYCODE_INVALID) {
+                states.push_back(stateWith({shiftKey_, levelThreeKey_}, false));
+            }
+        }
+        const XkbStatePtr numLock = stateWith({}, true);
+        std::set<char32_t> typed;
+        for (const PhysicalKey& key : keys_) {
+            const auto add = [&](xkb_state* state) {
+                const char32_t c = xkb_state_key_get_utf32(state, key.keycode);
+                if (c >= 0x20 && !(c >= 0x7F && c < 0xA0)) {
+                    typed.insert(c);
+                }
+            };
+            if (key.position->keypad) {
+                add(numLock.get());
+                continue;
+            }
+            for (const XkbStatePtr& state : states) {
+                add(state.get());
+            }
+        }
+        return typed;
+    }
+
+    void fault(char32_t c, const std::string& text, const std::string& what) {
+        std::ostringstream line;
+        line << "U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(c) << " \""
+             << (c >= 0x20 ? utf8Encode(c) : std::string("^") + static_cast<char>(c | 0x40))
+             << "\" \"" << text << "\": " << what;
+        faults_.push_back(line.str());
+    }
+
+    std::vector<const PhysicalKey*> keysNamed(const std::string& name) const {
+        std::vector<const PhysicalKey*> named;
+        for (const PhysicalKey& key : keys_) {
+            if (services_.keyNameOfScanCode(key.position->scanCode) == name) {
+                named.push_back(&key);
+            }
+        }
+        return named;
+    }
+
+    static bool isBlank(const std::string& name) {
+        bool graphic = false;
+        std::size_t i = 0;
+        while (i < name.size()) {
+            UChar32 cp = 0;
+            U8_NEXT(name.data(), i, static_cast<std::int32_t>(name.size()), cp);
+            graphic = graphic || (cp > 0 && u_isgraph(cp));
+        }
+        return !graphic;
+    }
+
+    void check(char32_t c, bool typed) {
+        const auto scan = services_.keyboardMap()->keyForCharacter(c);
+        if (!scan) {
+            if (typed) {
+                fault(c, "", "missing");
+            }
+            return;
+        }
+        const unsigned scanCode = services_.scanCodeOfVirtualKey(scan->virtualKey);
+        const std::string name = scanCode ? services_.keyNameOfScanCode(scanCode) : std::string();
+        const std::string text = core::modifierPrefix(scan->shiftState, false) + name;
+        if (isBlank(name)) {
+            fault(c, text, "blank");
+            return;
+        }
+        const std::vector<const PhysicalKey*> named = keysNamed(name);
+        if (named.empty()) {
+            fault(c, text, "no key has the name");
+            return;
+        }
+        if (named.size() > 1) {
+            fault(c, text, "shared by " + std::to_string(named.size()) + " keys");
+        }
+        const unsigned s = scan->shiftState;
+        std::vector<xkb_keycode_t> held;
+        if ((s & kShiftBit) != 0) {
+            held.push_back(shiftKey_);
+        }
+        if ((s & (kCtrlBit | kAltBit)) == (kCtrlBit | kAltBit)) {
+            held.push_back(levelThreeKey_);
+        } else {
+            if ((s & kCtrlBit) != 0) {
+                held.push_back(controlKey_);
+            }
+            if ((s & kAltBit) != 0) {
+                held.push_back(altKey_);
+            }
+        }
+        if (std::find(held.begin(), held.end(), XKB_KEYCODE_INVALID) != held.end()) {
+            fault(c, text, "no key for a modifier");
+            return;
+        }
+        for (const PhysicalKey* key : named) {
+            XkbStatePtr state(xkb_state_new(keymap_));
+            xkb_state_update_mask(state.get(), 0, 0, key->position->keypad ? numLockMask_ : 0, 0, 0,
+                                  layout_);
+            for (const xkb_keycode_t modifier : held) {
+                xkb_state_update_key(state.get(), modifier, XKB_KEY_DOWN);
+            }
+            char32_t produced = xkb_state_key_get_utf32(state.get(), key->keycode);
+            const xkb_keysym_t base = xkb_state_key_get_one_sym(state.get(), key->keycode);
+            // Windows' own control characters where X has none.
+            if ((s & kCtrlBit) != 0 && (base == XKB_KEY_Return || base == XKB_KEY_KP_Enter)) {
+                produced = 0x0A;
+            } else if ((s & kCtrlBit) != 0 && base == XKB_KEY_BackSpace) {
+                produced = 0x7F;
+            } else if ((s & kCtrlBit) != 0 && c >= 1 && c <= 26 &&
+                       key->position->usVirtualKey == 'A' + c - 1 && !isLatinLetter(base)) {
+                // A key without a Latin letter takes the letter of its US
+                // place, as on Windows, and Ctrl with it types that letter's
+                // control character; X leaves the key's own character.
+                produced = c;
+            }
+            if (produced != c) {
+                std::ostringstream what;
+                what << "false: key " << key->position->xkbName << " types U+" << std::hex
+                     << std::uppercase << static_cast<std::uint32_t>(produced);
+                fault(c, text, what.str());
+            }
+        }
+    }
+
+    const LinuxServices& services_;
+    xkb_keymap* keymap_;
+    xkb_layout_index_t layout_;
+    std::vector<PhysicalKey> keys_;
+    xkb_keycode_t shiftKey_ = XKB_KEYCODE_INVALID;
+    xkb_keycode_t controlKey_ = XKB_KEYCODE_INVALID;
+    xkb_keycode_t altKey_ = XKB_KEYCODE_INVALID;
+    xkb_keycode_t levelThreeKey_ = XKB_KEYCODE_INVALID;
+    xkb_mod_mask_t numLockMask_ = 0;
+    std::vector<std::string> faults_;
+};
+
+TEST(AllLayouts, TheRulesListManyLayouts) {
+    EXPECT_GT(listedLayouts().size(), 500U) << kRulesList;
+}
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+    *out << layout.describe();
+}
+
+class AllLayouts : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(AllLayouts, EveryKeyTextIsTrue) {
+    const Layout& layout = GetParam();
+    auto keyboard = keyboardFromNames({"evdev", kModel, layout.layout, layout.variant, ""});
+    if (!keyboard) {
+        // setxkbmap turns down the same layouts; nobody can set them.
+        GTEST_SKIP() << layout.describe() << " does not compile";
+    }
+    const LinuxServices services(std::move(keyboard),
+                                 fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/nonexistent"}}));
+    ASSERT_NE(services.keyboardMap(), nullptr);
+
+    // The characters of the code page that the layout's language uses, so
+    // that a key found for a character no key types shows too.
+    const CodePage codePage(ansiCodePageOfLanguage(services.keyboardLayout() & 0xFFFF));
+    std::set<char32_t> codePageCharacters;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        codePageCharacters.insert(codePage.toUnicode(static_cast<std::uint8_t>(byte)));
+    }
+    const std::vector<std::string> faults = LayoutChecker(services).faults(codePageCharacters);
+
+    std::string report;
+    for (const std::string& f : faults) {
+        report += "\n  " + f;
+    }
+    if (kKnownFaulty.contains(layout.describe())) {
+        // GARBOLIN_SHOW_FAULTS=1 lists the known faults too.
+        if (const char* show = std::getenv("GARBOLIN_SHOW_FAULTS"); show && *show == '1') {
+            std::cout << layout.describe() << ": " << faults.size() << " faults" << report << "\n";
+        }
+        EXPECT_FALSE(faults.empty()) << layout.describe() << " is mended: take it off the list";
+        return;
+    }
+    EXPECT_TRUE(faults.empty()) << layout.describe() << ": " << faults.size() << " faults"
+                                << report;
+}
+
+std::string testName(const ::testing::TestParamInfo<Layout>& info) {
+    std::string name = std::to_string(info.index) + "_" + info.param.describe();
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, AllLayouts, ::testing::ValuesIn(listedLayouts()), testName);
+
+}  // namespace
+}  // namespace garbolin::testing
