@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "core/AboutBox.h"
-#include "ui_UnidadAbout.h"
 #include "widgets/TLabel.h"
 
 namespace garbolin::ui {
@@ -34,16 +33,8 @@ void setAutoSizedText(TLabel* label, const QString& text) {
 TForm1::TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      ui_(std::make_unique<::Ui::TForm1>()) {
-    ui_->setupUi(this);
-    Label12 = ui_->Label12;
-    Label1 = ui_->Label1;
-    Label8 = ui_->Label8;
-    Label2 = ui_->Label2;
-    Label4 = ui_->Label4;
-    BitBtn1 = ui_->BitBtn1;
-    Bevel1 = ui_->Bevel1;
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    setupUi(this);
 
     setWindowTitle(fromUtf8(core::aboutCaption()));
     setFixedSize(size());

@@ -4,35 +4,21 @@
 #include <QUrl>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-class QFrame;
-class QPushButton;
-
-namespace Ui {
-class TForm1;
-}
+#include "ui_UnidadAbout.h"
 
 namespace garbolin::ui {
 
-class TLabel;
-
 // The About box: names the product, switches its own language, and opens
 // the contact link. Chooses its first language from the keyboard layout
-// handle given at construction.
-class TForm1 : public QDialog {
+// handle given at construction. Its controls are the form's: Label12 the
+// language switch (it names the other language), Label1 the title, Label8
+// the welcome line, Label2 the paragraph, Label4 the contact link.
+class TForm1 : public QDialog, public ::Ui::TForm1 {
     Q_OBJECT
   public:
     TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle);
     ~TForm1() override;
-
-    TLabel* Label12 = nullptr;  // the language switch, names the other language
-    TLabel* Label1 = nullptr;   // the title
-    TLabel* Label8 = nullptr;   // the welcome line
-    TLabel* Label2 = nullptr;   // the paragraph
-    TLabel* Label4 = nullptr;   // the contact link
-    QPushButton* BitBtn1 = nullptr;
-    QFrame* Bevel1 = nullptr;
 
     // Hands the contact link to the desktop; returns whether it was taken.
     // The desktop's URL handler unless replaced (tests need no mail program).
@@ -45,7 +31,6 @@ class TForm1 : public QDialog {
 
   private:
     void applyTexts(bool spanish);
-    std::unique_ptr<::Ui::TForm1> ui_;
 };
 
 // The contact address of the build.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui_UnidadAyuda.h"
 #include "widgets/TLabel.h"
 
 namespace garbolin::ui {
@@ -29,12 +28,8 @@ core::Rect toCoreRect(const QRect& rect) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<::Ui::TForm2>()) {
-    ui_->setupUi(this);
-    Label1 = ui_->Label1;
-    Label2 = ui_->Label2;
-    Bevel1 = ui_->Bevel1;
+TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    setupUi(this);
     // Both parts carry the close hint for the status bar; only the close
     // mark shows it as a tooltip.
     const QString closeHint = fromUtf8(core::bubbleCloseHint());

@@ -1,31 +1,20 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
 
 #include "core/HelpBubbles.h"
-
-class QFrame;
-
-namespace Ui {
-class TForm2;
-}
+#include "ui_UnidadAyuda.h"
 
 namespace garbolin::ui {
 
-class TLabel;
-
 // The help bubble: a borderless teal window with a close mark and a text.
-// Created afresh for every bubble, shown modally, destroyed on close.
-class TForm2 : public QDialog {
+// Created afresh for every bubble, shown modally, destroyed on close. Its
+// controls are the form's: Label1 the text, Label2 the close mark "X ".
+class TForm2 : public QDialog, public ::Ui::TForm2 {
     Q_OBJECT
   public:
     explicit TForm2(QWidget* owner);
     ~TForm2() override;
-
-    TLabel* Label1 = nullptr;  // the text
-    TLabel* Label2 = nullptr;  // the close mark "X "
-    QFrame* Bevel1 = nullptr;
 
   public slots:
     void Label1Click();
@@ -38,7 +27,6 @@ class TForm2 : public QDialog {
 
   private:
     void alignControls();
-    std::unique_ptr<::Ui::TForm2> ui_;
 };
 
 // Runs one bubble operation: creates the bubble owned by the main window,

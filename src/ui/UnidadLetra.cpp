@@ -1,6 +1,5 @@
 #include "UnidadLetra.h"
 
-#include "ui_UnidadLetra.h"
 #include "widgets/TPanel.h"
 
 garbolin::ui::TFormLetra* FormLetra = nullptr;
@@ -9,10 +8,8 @@ namespace garbolin::ui {
 
 TFormLetra::TFormLetra(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      ui_(std::make_unique<::Ui::TFormLetra>()) {
-    ui_->setupUi(this);
-    Panel1 = ui_->Panel1;
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+    setupUi(this);
     setFixedSize(size());
     setAttribute(Qt::WA_QuitOnClose, false);
     // Qt writes the application's name into a window's title when its title

@@ -1,28 +1,18 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 
-namespace Ui {
-class TFormLetra;
-}
+#include "ui_UnidadLetra.h"
 
 namespace garbolin::ui {
 
-class TPanel;
-
 // The preview window: a small top-most window with a dialog frame and only
 // a close box, showing the selected character very large in Panel1.
-class TFormLetra : public QWidget {
+class TFormLetra : public QWidget, public ::Ui::TFormLetra {
     Q_OBJECT
   public:
     explicit TFormLetra(QWidget* parent = nullptr);
     ~TFormLetra() override;
-
-    TPanel* Panel1 = nullptr;
-
-  private:
-    std::unique_ptr<::Ui::TFormLetra> ui_;
 };
 
 }  // namespace garbolin::ui

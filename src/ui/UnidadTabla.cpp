@@ -8,8 +8,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -18,7 +16,6 @@
 #include "UnidadAbout.h"
 #include "UnidadAyuda.h"
 #include "UnidadLetra.h"
-#include "X11KeyPresses.h"
 #include "core/AppTexts.h"
 #include "core/CopyText.h"
 #include "core/FontRules.h"
@@ -27,7 +24,7 @@
 #include "core/Preview.h"
 #include "core/TableGeometry.h"
 #include "core/VirtualKeys.h"
-#include "ui_UnidadTabla.h"
+#include "keys/KeyTranslator.h"
 #include "widgets/FontPictures.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
@@ -52,54 +49,8 @@ namespace garbolin::ui {
 
 namespace {
 
-// The character a key event produces, delivered after the key-down has
-// been handled, as the window system posts it.
-class CharacterEvent : public QEvent {
-  public:
-    explicit CharacterEvent(uchar code) : QEvent(type()), code_(code) {}
-    static QEvent::Type type() {
-        static const auto kType = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return kType;
-    }
-    uchar code() const { return code_; }
-
-  private:
-    uchar code_;
-};
-
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool isDeadKey(int key) {
-    return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
-}
-
-// What the window does with a key before any key-down is delivered: on a
-// control other than the grid Tab moves the focus; on a focused button the
-// arrow keys move the focus too (not with Alt), and Enter alone presses it.
-enum class DialogKey { None, MovesFocus, PressesButton };
-
-DialogKey dialogKeyOf(const QObject* control, const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
-        return DialogKey::MovesFocus;
-    }
-    if (qobject_cast<const QAbstractButton*>(control) == nullptr) {
-        return DialogKey::None;
-    }
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    switch (key.key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return (modifiers & Qt::AltModifier) ? DialogKey::None : DialogKey::MovesFocus;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return modifiers == Qt::NoModifier ? DialogKey::PressesButton : DialogKey::None;
-        default:
-            return DialogKey::None;
-    }
 }
 
 constexpr int kColumnWidths[core::kTableColumns] = {57, 62, 109, 60, 85, 52};
@@ -113,35 +64,9 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       services_(services),
-      messageBox_(std::move(messageBox)),
-      ui_(std::make_unique<::Ui::TASCII>()) {
+      messageBox_(std::move(messageBox)) {
     registerPictures();
-    ui_->setupUi(this);
-    StringGrid1 = ui_->StringGrid1;
-    ComboBox1 = ui_->ComboBox1;
-    Label1 = ui_->Label1;
-    Label2 = ui_->Label2;
-    Label3 = ui_->Label3;
-    Label4 = ui_->Label4;
-    Label5 = ui_->Label5;
-    Label6 = ui_->Label6;
-    Label7 = ui_->Label7;
-    Label9 = ui_->Label9;
-    BitBtn1 = ui_->BitBtn1;
-    BitBtn2 = ui_->BitBtn2;
-    SpeedButton1 = ui_->SpeedButton1;
-    SpeedButton2 = ui_->SpeedButton2;
-    Image1 = ui_->Image1;
-    Image2 = ui_->Image2;
-    Image3 = ui_->Image3;
-    StatusBar1 = ui_->StatusBar1;
-    PopupMenu1 = ui_->PopupMenu1;
-    PopupMenu2 = ui_->PopupMenu2;
-    Quesesto1 = ui_->Quesesto1;
-    Copiar1 = ui_->Copiar1;
-    Seleccionartodo1 = ui_->Seleccionartodo1;
-    Sloimprimibles1 = ui_->Sloimprimibles1;
-    Todas1 = ui_->Todas1;
+    setupUi(this);
 
     // What the form cannot say: the pictures drawn in code, the grid's
     // shape, the menus' owners and the window's fixed size.
@@ -160,7 +85,9 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
 
     hintTracker_ = new THintTracker([this](const QString& hint) { setStatusMessage(hint); }, this);
     qApp->installEventFilter(this);
-    keyPressWatch_ = watchX11KeyPresses(*this, pendingPresses_);
+    keys_ = std::make_unique<KeyTranslator>(*this, *StringGrid1, services_);
+    connect(keys_.get(), &KeyTranslator::keyDown, this, &TASCII::KeyDown);
+    connect(keys_.get(), &KeyTranslator::keyPress, this, &TASCII::KeyPress);
 
     emit Create();
 }
@@ -169,6 +96,10 @@ TASCII::~TASCII() {
     if (ASCII == this) {
         ASCII = nullptr;
     }
+}
+
+PendingKeyPresses& TASCII::pendingKeyPresses() {
+    return keys_->pendingPresses();
 }
 
 void TASCII::setStatusMessage(const QString& text) {
@@ -311,115 +242,13 @@ void TASCII::showEvent(QShowEvent* event) {
 
 // ---- keys ----
 
-bool TASCII::isKeyTarget(QObject* watched) const {
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) {
-        return false;
-    }
-    // The key goes first to the focused control; seeing it there only
-    // keeps its later trip up to the parents from counting twice.
-    const QWidget* focused = focusWidget();
-    return widget == (focused != nullptr ? focused : this);
-}
-
 bool TASCII::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::ToolTip: {
-            // Hints go to the status bar only.
-            const auto* widget = qobject_cast<const QWidget*>(watched);
-            return widget != nullptr && widget->window() == this;
-        }
-        case QEvent::ShortcutOverride:
-            if (isKeyTarget(watched)) {
-                const auto& key = *static_cast<QKeyEvent*>(event);
-                raiseKeptKeyDowns(pendingPresses_.shortcutAsked(key.nativeScanCode()));
-            }
-            break;
-        case QEvent::KeyPress:
-            if (isKeyTarget(watched)) {
-                const auto& key = *static_cast<QKeyEvent*>(event);
-                const PendingKeyPresses::Arrival arrival =
-                    pendingPresses_.arrived(key.nativeScanCode());
-                raiseKeptKeyDowns(arrival.kept);
-                // The grid keeps Tab and the arrow keys for itself.
-                const DialogKey use =
-                    watched == StringGrid1 ? DialogKey::None : dialogKeyOf(watched, key);
-                if (use == DialogKey::PressesButton) {
-                    static_cast<QAbstractButton*>(watched)->click();
-                    return true;
-                }
-                if (use == DialogKey::None) {
-                    previewKey(key, !arrival.alreadyRaised);
-                    // The key-down has taken the focus to the grid: the button
-                    // it left does nothing more with the key.
-                    if (qobject_cast<QAbstractButton*>(watched) != nullptr) {
-                        return true;
-                    }
-                }
-            }
-            break;
-        case QEvent::KeyRelease:
-            if (isKeyTarget(watched)) {
-                const auto& key = *static_cast<QKeyEvent*>(event);
-                raiseKeptKeyDowns(pendingPresses_.released(key.nativeScanCode()));
-            }
-            break;
-        case QEvent::InputMethod:
-            if (isKeyTarget(watched)) {
-                const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
-                // The presses that composed the text come first.
-                if (!text.isEmpty()) {
-                    raiseKeptKeyDowns(pendingPresses_.composed());
-                }
-                postCharacters(text);
-            }
-            break;
-        default:
-            break;
+    if (event->type() == QEvent::ToolTip) {
+        // Hints go to the status bar only.
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget != nullptr && widget->window() == this;
     }
     return false;
-}
-
-void TASCII::raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses) {
-    for (const NativeKeyPress& press : presses) {
-        emit KeyDown(services_.virtualKeyOfKeyEvent(press.scanCode, press.virtualKey));
-    }
-}
-
-void TASCII::previewKey(const QKeyEvent& event, bool raiseKeyDown) {
-    if (raiseKeyDown) {
-        emit KeyDown(
-            services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()));
-    }
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const bool altGr = (modifiers & Qt::GroupSwitchModifier) ||
-                       ((modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier));
-    if ((modifiers & Qt::AltModifier) && !altGr) {
-        return;  // a system key: no character event
-    }
-    if (isDeadKey(event.key()) || event.key() == Qt::Key_Delete) {
-        return;  // types nothing by itself
-    }
-    postCharacters(event.text());
-}
-
-void TASCII::postCharacters(const QString& text) {
-    for (const char32_t character : text.toUcs4()) {
-        if (const auto code = services_.unicodeToAnsi(character)) {
-            QCoreApplication::postEvent(this, new CharacterEvent(*code));
-        }
-    }
-}
-
-bool TASCII::event(QEvent* event) {
-    if (event->type() == CharacterEvent::type()) {
-        emit KeyPress(static_cast<CharacterEvent*>(event)->code());
-        return true;
-    }
-    if (event->type() == QEvent::WindowDeactivate) {
-        pendingPresses_.clear();  // their releases go to another window
-    }
-    return QWidget::event(event);
 }
 
 void TASCII::FormKeyDown(uint Key) {

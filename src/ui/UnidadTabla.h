@@ -4,70 +4,30 @@
 #include <memory>
 #include <vector>
 
-#include "PendingKeyPresses.h"
 #include "core/TableRows.h"
+#include "keys/PendingKeyPresses.h"
 #include "platform/SystemServices.h"
+#include "ui_UnidadTabla.h"
 #include "widgets/TForm.h"
 #include "widgets/TMessageBox.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-
-namespace Ui {
-class TASCII;
-}
-
 namespace garbolin::ui {
 
-class KeyPressWatch;
-class TBitBtn;
-class TComboBox;
+class KeyTranslator;
 class THintTracker;
-class TLabel;
-class TPopupMenu;
-class TSpeedButton;
-class TStatusBar;
-class TStringGrid;
 
 // The main window: the character table, the font list and sample, the
 // keyboard and language panel, the Copy, Change, Exit and About buttons,
 // the status bar and the two popup menus. Its layout, Spanish texts and
 // event bindings come from its form; its handlers below carry the
-// program's behaviour, computed by core through the system services.
-class TASCII : public QWidget {
+// program's behaviour, computed by core through the system services. The
+// controls are the form's, under their designer names.
+class TASCII : public QWidget, public ::Ui::TASCII {
     Q_OBJECT
   public:
     explicit TASCII(SystemServices& services, MessageBoxFunction messageBox = showMessageBox,
                     QWidget* parent = nullptr);
     ~TASCII() override;
-
-    // Controls, under their designer names.
-    TStringGrid* StringGrid1 = nullptr;
-    TComboBox* ComboBox1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label9 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TSpeedButton* SpeedButton2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
-    TPopupMenu* PopupMenu1 = nullptr;
-    TPopupMenu* PopupMenu2 = nullptr;
-    QAction* Quesesto1 = nullptr;
-    QAction* Copiar1 = nullptr;
-    QMenu* Seleccionartodo1 = nullptr;
-    QAction* Sloimprimibles1 = nullptr;
-    QAction* Todas1 = nullptr;
 
     // True when the interface speaks Spanish; set once by FormCreate.
     bool SpanishUi = false;
@@ -77,7 +37,7 @@ class TASCII : public QWidget {
     THintTracker* hintTracker() const { return hintTracker_; }
     // The key presses the window system has sent and the window has not
     // yet accounted for.
-    PendingKeyPresses& pendingKeyPresses() { return pendingPresses_; }
+    PendingKeyPresses& pendingKeyPresses();
 
   signals:
     // The window's own events, bound to its handlers by the form.
@@ -116,17 +76,12 @@ class TASCII : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void applyEnglishTexts();
     void autoSizeLabels();
-    bool isKeyTarget(QObject* watched) const;
-    void previewKey(const class QKeyEvent& event, bool raiseKeyDown);
-    void raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses);
-    void postCharacters(const QString& text);
     QMessageBox::StandardButton message(
         QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -134,11 +89,9 @@ class TASCII : public QWidget {
 
     SystemServices& services_;
     MessageBoxFunction messageBox_;
-    std::unique_ptr<::Ui::TASCII> ui_;
     std::vector<core::TableRow> rows_;  // the cells of rows 1 to 256, by code
     THintTracker* hintTracker_ = nullptr;
-    PendingKeyPresses pendingPresses_;
-    std::unique_ptr<KeyPressWatch> keyPressWatch_;
+    std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;
 };
 

@@ -1,9 +1,9 @@
-#include "X11KeyPresses.h"
+#include "keys/X11KeyPresses.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "PendingKeyPresses.h"
+#include "keys/PendingKeyPresses.h"
 
 #if defined(GARBOLIN_X11_KEY_PRESSES) && QT_CONFIG(xcb)
 

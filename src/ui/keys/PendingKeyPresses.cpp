@@ -1,4 +1,4 @@
-#include "PendingKeyPresses.h"
+#include "keys/PendingKeyPresses.h"
 
 #include <algorithm>
 

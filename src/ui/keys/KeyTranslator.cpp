@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keys/KeyTranslator.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "keys/X11KeyPresses.h"
+
+namespace garbolin::ui {
+
+namespace {
+
+// The character a key event produces, delivered after the key-down has
+// been handled, as the window system posts it.
+class CharacterEvent : public QEvent {
+  public:
+    explicit CharacterEvent(uchar code) : QEvent(type()), code_(code) {}
+    static QEvent::Type type() {
+        static const auto kType = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return kType;
+    }
+    uchar code() const { return code_; }
+
+  private:
+    uchar code_;
+};
+
+bool isDeadKey(int key) {
+    return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+}
+
+// What the window does with a key before any key-down is delivered: on a
+// control other than the grid Tab moves the focus; on a focused button the
+// arrow keys move the focus too (not with Alt), and Enter alone presses it.
+enum class DialogKey { None, MovesFocus, PressesButton };
+
+DialogKey dialogKeyOf(const QObject* control, const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        return DialogKey::MovesFocus;
+    }
+    if (qobject_cast<const QAbstractButton*>(control) == nullptr) {
+        return DialogKey::None;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return (modifiers & Qt::AltModifier) ? DialogKey::None : DialogKey::MovesFocus;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return modifiers == Qt::NoModifier ? DialogKey::PressesButton : DialogKey::None;
+        default:
+            return DialogKey::None;
+    }
+}
+
+}  // namespace
+
+KeyTranslator::KeyTranslator(QWidget& window, const QWidget& grid, SystemServices& services)
+    : window_(window),
+      grid_(grid),
+      services_(services),
+      keyPressWatch_(watchX11KeyPresses(window, pendingPresses_)) {
+    qApp->installEventFilter(this);
+}
+
+KeyTranslator::~KeyTranslator() = default;
+
+bool KeyTranslator::isKeyTarget(const QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &window_) {
+        return false;
+    }
+    // The key goes first to the focused control; seeing it there only
+    // keeps its later trip up to the parents from counting twice.
+    const QWidget* focused = window_.focusWidget();
+    return widget == (focused != nullptr ? focused : &window_);
+}
+
+bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowDeactivate:
+            if (watched == &window_) {
+                pendingPresses_.clear();  // their releases go to another window
+            }
+            return false;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            return isKeyTarget(watched) && keyEvent(watched, *event);
+        default:
+            return false;
+    }
+}
+
+bool KeyTranslator::keyEvent(QObject* watched, QEvent& event) {
+    switch (event.type()) {
+        case QEvent::ShortcutOverride: {
+            const auto& key = static_cast<QKeyEvent&>(event);
+            raiseKeptKeyDowns(pendingPresses_.shortcutAsked(key.nativeScanCode()));
+            return false;
+        }
+        case QEvent::KeyPress:
+            return keyPressed(watched, static_cast<QKeyEvent&>(event));
+        case QEvent::KeyRelease: {
+            const auto& key = static_cast<QKeyEvent&>(event);
+            raiseKeptKeyDowns(pendingPresses_.released(key.nativeScanCode()));
+            return false;
+        }
+        case QEvent::InputMethod: {
+            const QString text = static_cast<QInputMethodEvent&>(event).commitString();
+            // The presses that composed the text come first.
+            if (!text.isEmpty()) {
+                raiseKeptKeyDowns(pendingPresses_.composed());
+            }
+            postCharacters(text);
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
+    const PendingKeyPresses::Arrival arrival = pendingPresses_.arrived(key.nativeScanCode());
+    raiseKeptKeyDowns(arrival.kept);
+    // The grid keeps Tab and the arrow keys for itself.
+    const DialogKey use = watched == &grid_ ? DialogKey::None : dialogKeyOf(watched, key);
+    if (use == DialogKey::PressesButton) {
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+    if (use == DialogKey::MovesFocus) {
+        return false;
+    }
+    previewKey(key, !arrival.alreadyRaised);
+    // The key-down has taken the focus to the grid: the button it left does
+    // nothing more with the key.
+    return qobject_cast<QAbstractButton*>(watched) != nullptr;
+}
+
+void KeyTranslator::raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses) {
+    for (const NativeKeyPress& press : presses) {
+        emit keyDown(services_.virtualKeyOfKeyEvent(press.scanCode, press.virtualKey));
+    }
+}
+
+void KeyTranslator::previewKey(const QKeyEvent& event, bool raiseKeyDown) {
+    if (raiseKeyDown) {
+        emit keyDown(
+            services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()));
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool altGr = (modifiers & Qt::GroupSwitchModifier) ||
+                       ((modifiers & Qt::AltModifier) && (modifiers & Qt::ControlModifier));
+    if ((modifiers & Qt::AltModifier) && !altGr) {
+        return;  // a system key: no character event
+    }
+    if (isDeadKey(event.key()) || event.key() == Qt::Key_Delete) {
+        return;  // types nothing by itself
+    }
+    postCharacters(event.text());
+}
+
+void KeyTranslator::postCharacters(const QString& text) {
+    for (const char32_t character : text.toUcs4()) {
+        if (const auto code = services_.unicodeToAnsi(character)) {
+            QCoreApplication::postEvent(this, new CharacterEvent(*code));
+        }
+    }
+}
+
+bool KeyTranslator::event(QEvent* event) {
+    if (event->type() == CharacterEvent::type()) {
+        emit keyPress(static_cast<CharacterEvent*>(event)->code());
+        return true;
+    }
+    return QObject::event(event);
+}
+
+}  // namespace garbolin::ui
