@@ -1,50 +1,65 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build and the tests need and
-# the machine lacks. Does nothing when everything is there already.
+# Installs from Debian's packages what the named sets need and the machine
+# lacks; does nothing when everything is there already. Installing needs
+# root, or sudo.
+# Usage: install-deps.sh SET...
+#   run        building and running the program
+#   test       the tests: GoogleTest, benchmarks, Xvfb and X tools, the checks
+#              of the format and of the desktop files
+#   windows    the Windows cross build and its tests under Wine
+#   authoring  making the committed pictures (icons, screenshot)
 set -euo pipefail
 
-packages=(
-  # build
-  cmake g++ make pkg-config clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # the windows
+declare -A why packages
+why[run]="to build and run Garbolin (compiler, CMake, Qt 6, xkbcommon, ICU, fontconfig)"
+packages[run]="cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  # the Linux services
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev xkb-data
-  libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core
-  # tests on a real X server
+  libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core"
+why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools, clang-format, desktop file and package checks)"
+packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-xkb-utils xdotool xclip
-  # the Windows cross build and its tests
-  g++-mingw-w64-x86-64-posix googletest wine64
-  # desktop integration checks and packaging
-  desktop-file-utils appstream dpkg-dev file
-)
-# Tools for making the committed pictures (icons, screenshot), only on request.
-if [ "${GARBOLIN_AUTHORING_TOOLS:-0}" = 1 ]; then
-  packages+=(librsvg2-bin imagemagick)
+  desktop-file-utils appstream dpkg-dev file"
+why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine)"
+packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth"
+why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick)"
+packages[authoring]="xvfb xauth xdotool librsvg2-bin imagemagick"
+
+if [ $# -eq 0 ]; then
+  echo "usage: install-deps.sh SET... (${!packages[*]})" >&2
+  exit 2
 fi
 
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+reasons=()
+for set in "$@"; do
+  if [ -z "${packages[$set]+set}" ]; then
+    echo "install-deps: no set named '$set' (${!packages[*]})" >&2
+    exit 2
+  fi
+  set_missing=()
+  for p in ${packages[$set]}; do
+    [[ " ${missing[*]} " == *" $p "* ]] && continue
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+      set_missing+=("$p")
+  done
+  if [ ${#set_missing[@]} -gt 0 ]; then
+    missing+=("${set_missing[@]}")
+    reasons+=("Installing ${set_missing[*]} ${why[$set]}.")
+  fi
 done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
+sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1; then
-    SUDO=sudo
-  else
-    echo "garbolin: missing packages (${missing[*]}); run this script as root to install them" >&2
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: missing packages (${missing[*]}); run as root, or install sudo, to install them" >&2
     exit 1
   fi
-else
-  SUDO=
+  sudo=(sudo)
 fi
 
-echo "Installing: ${missing[*]}"
+printf '%s\n' "${reasons[@]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

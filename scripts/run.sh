@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The run command: installs what is missing, builds the program and starts
-# it on your display.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# The run command: installs what building and running needs, builds the
+# program and starts it on your display.
+# Usage: run.sh [ARGS...]           the program
+#        run.sh --table [ARGS...]   garbolin-table, the table in the terminal
+source "$(dirname "$0")/lib/prelude.sh"
 
-bash scripts/install-deps.sh
-
-build_dir=${GARBOLIN_BUILD_DIR:-build}
-jobs=$(nproc 2>/dev/null || echo 2)
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir"
+program=garbolin
+if [ "${1:-}" = --table ]; then
+  program=garbolin-table
+  shift
 fi
-cmake --build "$build_dir" -j "$jobs" --target garbolin
-exec "$build_dir/src/app/garbolin"
+
+garbolin_install run
+garbolin_build_program "$program"
+if [ "$program" = garbolin ]; then
+  exec "$build_dir/src/app/garbolin" "$@"
+fi
+exec "$build_dir/src/cli/garbolin-table" "$@"
