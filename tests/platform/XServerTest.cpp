@@ -5,6 +5,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <xcb/xcb.h>
+// xcb's XKB header names a member "explicit", a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/InterfaceLanguage.h"
@@ -74,6 +82,42 @@ TEST(XServer, ServicesFollowTheServersLayout) {
                 << "code " << int{code};
         }
     }
+}
+
+// Locks the server's keyboard to a group, as a layout switch key does.
+void lockServerGroup(std::uint8_t group) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(connection));
+    std::free(
+        xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr));
+    const xcb_void_cookie_t cookie = xcb_xkb_latch_lock_state_checked(
+        connection, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, group, 0, 0, 0);
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection, cookie), &std::free);
+    EXPECT_EQ(error, nullptr);
+    xcb_disconnect(connection);
+}
+
+TEST(XServer, LayoutHandleFollowsTheLayoutOfTheMomentAndTheTableStays) {
+    setServerLayout({"es"});
+    const auto services = createPlatformServices();
+    const bool spanishUi = core::chooseInterfaceLanguage(*services).spanishUi;
+    EXPECT_TRUE(spanishUi);
+    EXPECT_EQ(core::keyText(241, *services, spanishUi), "Ñ");
+
+    setServerLayout({"us"});
+    EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
+    EXPECT_EQ(services->keyboardLayoutName(), "00000409");
+    // What the start computed stays.
+    EXPECT_EQ(core::keyText(241, *services, spanishUi), "Ñ");
+    EXPECT_EQ(services->keyNameOfScanCode(0x0E), "RETROCESO");
+
+    setServerLayout({"-layout", "us,es", "-variant", ",cat"});
+    EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
+    lockServerGroup(1);
+    EXPECT_EQ(services->keyboardLayout(), 0x0C0A0403U);
+    lockServerGroup(0);
+    EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "KeyboardSource.h"
 
 #include <xcb/xcb.h>
+// xcb's XKB header names a member "explicit", a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstdlib>
@@ -105,10 +109,56 @@ std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
     }
     // xkbcommon's default model when none is named.
     std::string model = names.model.empty() ? "pc105" : names.model;
-    return ActiveKeyboard{std::move(keymap), layoutIndex, std::move(model),
+    return ActiveKeyboard{std::move(keymap),
+                          layoutIndex,
+                          std::move(model),
                           commaItem(names.layout, layoutIndex),
-                          commaItem(names.variant, layoutIndex)};
+                          commaItem(names.variant, layoutIndex),
+                          nullptr};
 }
+
+namespace {
+
+xcb_window_t rootOfScreen(xcb_connection_t* connection, int screenNumber) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    return screens.rem > 0 ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// The server's layout now: its keyboard's group and the rule names of its
+// root window, which setxkbmap rewrites. Two round trips on a connection
+// kept open for it.
+class ServerLayoutWatch : public LayoutWatch {
+  public:
+    ServerLayoutWatch(XcbConnectionPtr connection, xcb_window_t root, std::int32_t device)
+        : connection_(std::move(connection)), root_(root), device_(device) {}
+
+    std::optional<LayoutNames> current() const override {
+        xcb_connection_t* connection = connection_.get();
+        if (xcb_connection_has_error(connection)) {
+            return std::nullopt;
+        }
+        const xcb_xkb_get_state_cookie_t cookie =
+            xcb_xkb_get_state(connection, static_cast<xcb_xkb_device_spec_t>(device_));
+        const auto names = serverRuleNames(connection, root_);
+        std::unique_ptr<xcb_xkb_get_state_reply_t, FreeReply> state(
+            xcb_xkb_get_state_reply(connection, cookie, nullptr));
+        if (!state || !names) {
+            return std::nullopt;
+        }
+        return LayoutNames{commaItem(names->layout, state->group),
+                           commaItem(names->variant, state->group)};
+    }
+
+  private:
+    XcbConnectionPtr connection_;
+    xcb_window_t root_;
+    std::int32_t device_;
+};
+
+}  // namespace
 
 std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
     int screenNumber = 0;
@@ -135,18 +185,15 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
     const xkb_layout_index_t layoutIndex =
         state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
 
-    ActiveKeyboard keyboard{std::move(keymap), layoutIndex, {}, {}, {}};
-    const xcb_setup_t* setup = xcb_get_setup(connection.get());
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem > 0) {
-        if (auto names = serverRuleNames(connection.get(), screens.data->root)) {
+    ActiveKeyboard keyboard{std::move(keymap), layoutIndex, {}, {}, {}, nullptr};
+    const xcb_window_t root = rootOfScreen(connection.get(), screenNumber);
+    if (root != XCB_WINDOW_NONE) {
+        if (auto names = serverRuleNames(connection.get(), root)) {
             keyboard.model = names->model;
             keyboard.layout = commaItem(names->layout, layoutIndex);
             keyboard.variant = commaItem(names->variant, layoutIndex);
         }
+        keyboard.watch = std::make_unique<ServerLayoutWatch>(std::move(connection), root, device);
     }
     return keyboard;
 }

@@ -4,6 +4,7 @@
 // $DISPLAY when there is one, else the system's keyboard configuration
 // (XKB_DEFAULT_* variables, then /etc/default/keyboard), else a US layout.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,22 @@ struct RuleNames {
     std::string options;
 };
 
+// One layout of a keymap by its names ("es", "cat").
+struct LayoutNames {
+    std::string layout;
+    std::string variant;
+    friend bool operator==(const LayoutNames&, const LayoutNames&) = default;
+};
+
+// The layout in force at the moment of asking, for a keyboard whose user
+// can switch layouts while the program runs.
+class LayoutWatch {
+  public:
+    virtual ~LayoutWatch() = default;
+    // Nothing when the source no longer answers.
+    virtual std::optional<LayoutNames> current() const = 0;
+};
+
 struct ActiveKeyboard {
     XkbKeymapPtr keymap;
     xkb_layout_index_t layoutIndex = 0;
@@ -28,6 +45,9 @@ struct ActiveKeyboard {
     // The active layout's own layout and variant names ("es", "cat").
     std::string layout;
     std::string variant;
+    // Where the layout of later moments comes from; null when it cannot
+    // change (a keymap compiled from names).
+    std::unique_ptr<const LayoutWatch> watch;
 };
 
 // The item at `index` of a comma list, empty when there is none.

@@ -20,6 +20,22 @@ constexpr unsigned kSpanishPrimaryLanguage = 0x0A;
 constexpr std::intptr_t kLaunched = 42;
 constexpr std::intptr_t kProgramNotFound = 2;
 
+LayoutLanguage languageOfLayoutOrGuess(const std::string& layout, const std::string& variant) {
+    if (const auto known = languageOfLayout(layout, variant)) {
+        return *known;
+    }
+    // Many layouts are named after their language.
+    LayoutLanguage language;
+    const std::uint16_t guessed = languageIdOfLocale(layout);
+    language.languageId = guessed != 0 ? guessed : kUsEnglish;
+    language.deviceId = language.languageId;
+    return language;
+}
+
+std::uint32_t handleOfLanguage(const LayoutLanguage& language) {
+    return (std::uint32_t{language.deviceId} << 16) | language.languageId;
+}
+
 }  // namespace
 
 LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment environment,
@@ -39,23 +55,28 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
     if (!keyboard || !keyboard->keymap) {
         return;
     }
-    LayoutLanguage language;
-    if (const auto known = languageOfLayout(keyboard->layout, keyboard->variant)) {
-        language = *known;
-    } else {
-        // Many layouts are named after their language.
-        const std::uint16_t guessed = languageIdOfLocale(keyboard->layout);
-        language.languageId = guessed != 0 ? guessed : kUsEnglish;
-        language.deviceId = language.languageId;
-    }
+    const LayoutLanguage language = languageOfLayoutOrGuess(keyboard->layout, keyboard->variant);
     if (!language.localeName.empty()) {
         customLocales_[language.languageId] = std::string(language.localeName);
     }
-    layoutHandle_ = (std::uint32_t{language.deviceId} << 16) | language.languageId;
+    layoutHandle_ = handleOfLanguage(language);
+    startLayout_ = {keyboard->layout, keyboard->variant};
+    layoutWatch_ = std::move(keyboard->watch);
     keyboardKind_ = keyboardKindOfModel(keyboard->model);
     const bool spanishNames = (language.languageId & 0x3FF) == kSpanishPrimaryLanguage;
     keyboardMap_ = std::make_unique<KeyboardMap>(std::move(keyboard->keymap), keyboard->layoutIndex,
                                                  keyboard->model, spanishNames);
+}
+
+std::uint32_t LinuxServices::keyboardLayout() const {
+    if (!layoutWatch_) {
+        return layoutHandle_;
+    }
+    const auto now = layoutWatch_->current();
+    if (!now || *now == startLayout_) {
+        return layoutHandle_;
+    }
+    return handleOfLanguage(languageOfLayoutOrGuess(now->layout, now->variant));
 }
 
 std::optional<std::string> LinuxServices::keyboardLayoutName() const {
@@ -63,7 +84,7 @@ std::optional<std::string> LinuxServices::keyboardLayoutName() const {
         return std::nullopt;
     }
     char name[9];
-    std::snprintf(name, sizeof name, "%08X", static_cast<unsigned>(layoutHandle_ >> 16));
+    std::snprintf(name, sizeof name, "%08X", static_cast<unsigned>(keyboardLayout() >> 16));
     return std::string(name);
 }
 

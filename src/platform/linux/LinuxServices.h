@@ -28,7 +28,9 @@ class LinuxServices : public SystemServices {
     LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment environment,
                   std::optional<unsigned> codePage = std::nullopt);
 
-    std::uint32_t keyboardLayout() const override { return layoutHandle_; }
+    // The layout active now, when the keyboard's source tells; the one of
+    // the start otherwise.
+    std::uint32_t keyboardLayout() const override;
     std::optional<std::string> keyboardLayoutName() const override;
     std::int16_t vkKeyScan(std::uint8_t ansiCharacter) const override;
     unsigned scanCodeOfVirtualKey(unsigned virtualKey) const override;
@@ -51,6 +53,8 @@ class LinuxServices : public SystemServices {
   private:
     std::unique_ptr<KeyboardMap> keyboardMap_;
     std::uint32_t layoutHandle_ = 0;
+    LayoutNames startLayout_;
+    std::unique_ptr<const LayoutWatch> layoutWatch_;
     KeyboardKind keyboardKind_;
     std::string systemLocale_;
     std::uint16_t systemLanguageId_ = 0;
