@@ -19,7 +19,7 @@ packages[run]="cmake g++ make pkg-config
 why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools, clang-format, desktop file and package checks)"
 packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-xkb-utils xdotool xclip
-  desktop-file-utils appstream dpkg-dev file"
+  desktop-file-utils appstream groff-base dpkg-dev file"
 why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine)"
 packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth"
 why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick)"
