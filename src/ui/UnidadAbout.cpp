@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <string_view>
 
+#include "Utf8Text.h"
 #include "core/AboutBox.h"
 #include "widgets/TLabel.h"
 
@@ -17,10 +18,6 @@ namespace {
 // Where the box opens, whatever the main window's position.
 constexpr QPoint kDesignedPosition{192, 107};
 constexpr int kLinkWidth = 139;
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A label sized to its text keeps its top-left corner.
 void setAutoSizedText(TLabel* label, const QString& text) {

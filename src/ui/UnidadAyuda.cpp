@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Utf8Text.h"
 #include "widgets/TLabel.h"
 
 namespace garbolin::ui {
@@ -17,10 +18,6 @@ namespace {
 constexpr int kBorderWidth = 2;
 constexpr int kCloseMarkHeight = 16;
 constexpr QPoint kDesignedPosition{233, 108};
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 core::Rect toCoreRect(const QRect& rect) {
     return {rect.left(), rect.top(), rect.width(), rect.height()};

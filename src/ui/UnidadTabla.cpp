@@ -16,6 +16,7 @@
 #include "UnidadAbout.h"
 #include "UnidadAyuda.h"
 #include "UnidadLetra.h"
+#include "Utf8Text.h"
 #include "core/AppTexts.h"
 #include "core/CopyText.h"
 #include "core/FontRules.h"
@@ -48,10 +49,6 @@ bool PressKeyHintShown = false;
 namespace garbolin::ui {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int kColumnWidths[core::kTableColumns] = {57, 62, 109, 60, 85, 52};
 constexpr int kClientWidth = 649;
@@ -279,7 +276,7 @@ void TASCII::StringGrid1Click() {
         activateWindow();
         StringGrid1->setFocus();
     }
-    const core::GridRect selection = StringGrid1->selection();
+    const core::GridRect selection = StringGrid1->Selection();
     if (FormLetra != nullptr) {
         FormLetra->Panel1->setCaption(
             QString::fromStdString(core::previewCaption(selection.top, services_)));
@@ -293,7 +290,7 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
     if (ARow <= 0 || ACol != core::kCharacterColumn) {
         return;
     }
-    QPainter* canvas = StringGrid1->canvas();
+    QPainter* canvas = StringGrid1->Canvas();
     if (canvas == nullptr) {
         return;
     }
@@ -309,7 +306,7 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
         canvas->setBackground(background);
         canvas->drawText(Rect.adjusted(10, 0, 0, 0),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         StringGrid1->cell(core::kCharacterColumn, ARow));
+                         StringGrid1->Cells(core::kCharacterColumn, ARow));
     } catch (...) {
         // Drawing failures are silent: the grid's plain font for the rest.
         QFont fallback(QStringLiteral("MS Sans Serif"));
@@ -323,7 +320,7 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
 
 void TASCII::ComboBox1DrawItem(int Index, const QRect& Rect, int State) {
     Q_UNUSED(State);
-    QPainter* canvas = ComboBox1->canvas();
+    QPainter* canvas = ComboBox1->Canvas();
     if (canvas == nullptr) {
         return;
     }
@@ -380,7 +377,7 @@ void TASCII::BitBtn1Click() {
 }
 
 void TASCII::BitBtn2Click() {
-    const core::GridRect selection = StringGrid1->selection();
+    const core::GridRect selection = StringGrid1->Selection();
     if (core::copyNeedsWarning(selection)) {
         const core::MessageText warning = core::copyWarning(SpanishUi);
         if (message(QMessageBox::Question, fromUtf8(warning.caption), fromUtf8(warning.text),

@@ -225,20 +225,20 @@ class MainWindowTest : public QObject {
         const auto* grid = es.window.StringGrid1;
         QCOMPARE(grid->RowCount(), 257);
         QCOMPARE(grid->ColCount(), 6);
-        QCOMPARE(grid->cell(0, 0), QStringLiteral("Alt + ..."));
-        QCOMPARE(grid->cell(2, 0), QStringLiteral("Teclas"));
-        QCOMPARE(grid->cell(0, 66), QStringLiteral(" 0065"));
-        QCOMPARE(grid->cell(1, 66), QStringLiteral("A"));
-        QCOMPARE(grid->cell(2, 35), QStringLiteral("Mayús+ 2"));
-        QCOMPARE(grid->cell(1, 1), QString(QChar(0)));  // one character, not empty
-        QCOMPARE(grid->cell(1, 129), QStringLiteral("€"));
-        QCOMPARE(grid->cell(5, 256), QStringLiteral("377"));
-        QCOMPARE(grid->selection(), (garbolin::core::GridRect{0, 1, 0, 1}));
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("Alt + ..."));
+        QCOMPARE(grid->Cells(2, 0), QStringLiteral("Teclas"));
+        QCOMPARE(grid->Cells(0, 66), QStringLiteral(" 0065"));
+        QCOMPARE(grid->Cells(1, 66), QStringLiteral("A"));
+        QCOMPARE(grid->Cells(2, 35), QStringLiteral("Mayús+ 2"));
+        QCOMPARE(grid->Cells(1, 1), QString(QChar(0)));  // one character, not empty
+        QCOMPARE(grid->Cells(1, 129), QStringLiteral("€"));
+        QCOMPARE(grid->Cells(5, 256), QStringLiteral("377"));
+        QCOMPARE(grid->Selection(), (garbolin::core::GridRect{0, 1, 0, 1}));
         QCOMPARE(grid->font().family(), QStringLiteral("Arial"));
         QCOMPARE(es.window.ComboBox1->Text(), QStringLiteral("Arial"));
         QCOMPARE(es.window.StatusBar1->SimpleText(), QString());
         Harness en;
-        QCOMPARE(en.window.StringGrid1->cell(2, 0), QStringLiteral("Key"));
+        QCOMPARE(en.window.StringGrid1->Cells(2, 0), QStringLiteral("Key"));
     }
 
     void withoutArialTheFirstFontIsChosen() {
@@ -597,7 +597,7 @@ class MainWindowTest : public QObject {
                           ? pointer.y() - 5
                           : screen.height() - outer.height();
         QCOMPARE(h.preview.frameGeometry().topLeft(), QPoint(x, y));
-        QCOMPARE(h.preview.Panel1->caption(), caption);
+        QCOMPARE(h.preview.Panel1->Caption(), caption);
 
         // Once visible it stays where it is.
         QCursor::setPos(pointer + QPoint(-50, -50));
@@ -713,7 +713,7 @@ class MainWindowTest : public QObject {
         QSignalSpy spy(h.window.StringGrid1, &garbolin::ui::TStringGrid::Click);
         h.window.Sloimprimibles1->trigger();
         QCOMPARE(spy.count(), clicks);
-        QCOMPARE(h.window.StringGrid1->selection(), (garbolin::core::GridRect{0, 33, 5, 256}));
+        QCOMPARE(h.window.StringGrid1->Selection(), (garbolin::core::GridRect{0, 33, 5, 256}));
         if (clicks == 0) {
             QCOMPARE(h.window.StringGrid1->TopRow(), topBefore);
         }

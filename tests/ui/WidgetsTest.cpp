@@ -65,7 +65,7 @@ class WidgetsTest : public QObject {
         QSignalSpy clicks(&f.grid, &TStringGrid::Click);
         QTest::mousePress(viewport, Qt::LeftButton, {}, f.centreOfCell(2, 3));
         QCOMPARE(clicks.count(), 0);
-        QCOMPARE(f.grid.selection(), (GridRect{2, 3, 2, 3}));
+        QCOMPARE(f.grid.Selection(), (GridRect{2, 3, 2, 3}));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.centreOfCell(2, 3));
         QCOMPARE(clicks.count(), 1);
         // Again on the same cell: still an event.
@@ -74,7 +74,7 @@ class WidgetsTest : public QObject {
         // The header is not a cell to select.
         QTest::mouseClick(viewport, Qt::LeftButton, {}, f.centreOfCell(1, 0));
         QCOMPARE(clicks.count(), 2);
-        QCOMPARE(f.grid.selection(), (GridRect{2, 3, 2, 3}));
+        QCOMPARE(f.grid.Selection(), (GridRect{2, 3, 2, 3}));
     }
 
     void dragSelectsARectangleAndRaisesOneClick() {
@@ -88,7 +88,7 @@ class WidgetsTest : public QObject {
         QCoreApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, f.centreOfCell(1, 2));
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(f.grid.selection(), (GridRect{1, 2, 4, 5}));
+        QCOMPARE(f.grid.Selection(), (GridRect{1, 2, 4, 5}));
         QCOMPARE(f.grid.anchor(), QPoint(4, 5));
         QCOMPARE(f.grid.Row(), 2);
     }
@@ -137,12 +137,12 @@ class WidgetsTest : public QObject {
         QTest::keyClick(grid, static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
         QCOMPARE(QPoint(grid->Col(), grid->Row()), to);
-        QCOMPARE(grid->selection(), selection);
+        QCOMPARE(grid->Selection(), selection);
         QCOMPARE(spy.count(), clicks);
         QVERIFY(grid->hasFocus() || !window.isActiveWindow());  // Tab stays in the grid
         QCOMPARE(window.focusWidget(), grid);
         if (to.y() > 20) {
-            QVERIFY(grid->TopRow() + grid->visibleRowCount() > to.y());  // scrolled into view
+            QVERIFY(grid->TopRow() + grid->VisibleRowCount() > to.y());  // scrolled into view
         }
     }
 
@@ -154,14 +154,14 @@ class WidgetsTest : public QObject {
         QCOMPARE(f.grid.TopRow(), 1);  // setting a selection does not scroll
         f.grid.setRow(256);            // already the current row
         QCOMPARE(clicks.count(), 0);
-        QCOMPARE(f.grid.selection(), (GridRect{0, 1, 5, 256}));
+        QCOMPARE(f.grid.Selection(), (GridRect{0, 1, 5, 256}));
         f.grid.setCol(1);
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(f.grid.selection(), (GridRect{1, 256, 1, 256}));
+        QCOMPARE(f.grid.Selection(), (GridRect{1, 256, 1, 256}));
         QVERIFY(f.grid.TopRow() > 200);
         f.grid.setRow(40);
         QCOMPARE(clicks.count(), 2);
-        QVERIFY(f.grid.TopRow() <= 40 && 40 < f.grid.TopRow() + f.grid.visibleRowCount());
+        QVERIFY(f.grid.TopRow() <= 40 && 40 < f.grid.TopRow() + f.grid.VisibleRowCount());
     }
 
     void drawsOnlyVisibleCellsWithTheirStates() {
@@ -171,12 +171,12 @@ class WidgetsTest : public QObject {
         std::map<std::pair<int, int>, int> states;
         connect(&f.grid, &TStringGrid::DrawCell, &f.grid,
                 [&](int column, int row, const QRect& rect, int state) {
-                    QVERIFY(f.grid.canvas() != nullptr);
+                    QVERIFY(f.grid.Canvas() != nullptr);
                     QCOMPARE(rect, f.grid.cellRect(column, row));
                     states[{column, row}] = state;
                 });
         f.grid.viewport()->repaint();
-        QVERIFY(states.size() <= static_cast<std::size_t>(6 * (f.grid.visibleRowCount() + 3)));
+        QVERIFY(states.size() <= static_cast<std::size_t>(6 * (f.grid.VisibleRowCount() + 3)));
         QVERIFY(states.count({0, 0}) && (states[{0, 0}] & garbolin::ui::gdFixed));
         auto selected = [&](int column, int row) {
             return (states[std::make_pair(column, row)] & garbolin::ui::gdSelected) != 0;
@@ -185,7 +185,7 @@ class WidgetsTest : public QObject {
         QVERIFY(selected(2, 3));
         QVERIFY(!selected(0, 2));
         QVERIFY(!states.count({0, 200}));
-        QVERIFY(f.grid.canvas() == nullptr);
+        QVERIFY(f.grid.Canvas() == nullptr);
     }
 
     void columnWidthFollowsADragOnTheHeaderLine() {
@@ -236,17 +236,11 @@ class WidgetsTest : public QObject {
         QCOMPARE(garbolin::ui::hintOf(nullptr), QString());
     }
 
-    void fontListKeepsItsOrderAndRaisesClickOnlyForTheUser() {
+    void fontListRaisesClickOnlyForTheUser() {
         TComboBox list;
         QSignalSpy clicks(&list, &TComboBox::Click);
-        for (const char* name : {"zeta", "Beta", "alpha", "Gamma"}) {
-            list.addEntry(QString::fromUtf8(name), 84);
-        }
-        QStringList order;
-        for (int i = 0; i < list.count(); ++i) {
-            order << list.itemText(i);
-        }
-        QCOMPARE(order, (QStringList{"alpha", "Beta", "Gamma", "zeta"}));
+        list.setEntries({{"alpha", 84}, {"Beta", 84}, {"Gamma", 84}, {"zeta", 84}}, -1);
+        QCOMPARE(clicks.count(), 0);
         list.setItemIndex(2);
         QCOMPARE(list.Text(), QStringLiteral("Gamma"));
         QCOMPARE(clicks.count(), 0);
@@ -262,13 +256,11 @@ class WidgetsTest : public QObject {
 
     void fontListItemsAreOwnerDrawnAtSixteenPixels() {
         TComboBox list;
-        list.addEntry(QStringLiteral("Arial"), 84);
-        list.addEntry(QStringLiteral("Courier"), 82);
+        list.setEntries({{"Arial", 84}, {"Courier", 82}}, 0);
         list.resize(150, 22);
-        list.setItemIndex(0);
         std::vector<int> drawn;
         connect(&list, &TComboBox::DrawItem, &list, [&](int index, const QRect& rect, int) {
-            QVERIFY(list.canvas() != nullptr);
+            QVERIFY(list.Canvas() != nullptr);
             QVERIFY(rect.height() > 0);
             drawn.push_back(index);
         });

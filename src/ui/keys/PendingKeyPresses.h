@@ -46,8 +46,6 @@ class PendingKeyPresses {
     // The window lost the keyboard: what is waiting will not be resolved.
     void clear() { presses_.clear(); }
 
-    bool empty() const { return presses_.empty(); }
-
   private:
     struct Entry {
         NativeKeyPress press;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
-#include <algorithm>
 
 namespace garbolin::ui {
 
@@ -49,27 +48,6 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new OwnerDrawDelegate(this));
     view()->setTextElideMode(Qt::ElideNone);
     connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
-}
-
-int TComboBox::addEntry(const QString& name, int tag) {
-    const QByteArray utf8 = name.toUtf8();
-    const std::string_view key(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    int low = 0;
-    int high = count();
-    while (low < high) {  // first entry not less than the new one
-        const int mid = (low + high) / 2;
-        const QByteArray other = itemText(mid).toUtf8();
-        if (core::fontNameLess(
-                std::string_view(other.constData(), static_cast<std::size_t>(other.size())), key)) {
-            low = mid + 1;
-        } else {
-            high = mid;
-        }
-    }
-    const QSignalBlocker blocker(this);
-    insertItem(low, name, tag);
-    setItemData(low, tag, kTagRole);
-    return low;
 }
 
 std::vector<core::FontEntry> TComboBox::entries() const {

@@ -16,11 +16,11 @@ enum TOwnerDrawState : int {
     odComboBoxEdit = 4,
 };
 
-// A drop-down list of entries (a name and a tag each) kept in the list's
-// case-insensitive order, drawn by its owner at a fixed 16-pixel height:
+// A drop-down list of entries (a name and a tag each), in the order they
+// are given, drawn by its owner at a fixed 16-pixel height:
 // for every entry shown, the list prepares the painter (font, background
 // brush, text colour), raises DrawItem with the painter available through
-// canvas(), and draws the focus rectangle afterwards. Click comes only for
+// Canvas(), and draws the focus rectangle afterwards. Click comes only for
 // changes made by the user.
 class TComboBox : public QComboBox {
     Q_OBJECT
@@ -29,8 +29,6 @@ class TComboBox : public QComboBox {
 
     static constexpr int kItemHeight = 16;
 
-    // Inserts an entry at its sorted place; returns its index.
-    int addEntry(const QString& name, int tag);
     std::vector<core::FontEntry> entries() const;
     // Replaces every entry and selects an index (-1 for none), raising
     // nothing.
@@ -43,7 +41,7 @@ class TComboBox : public QComboBox {
     // The selected entry's name; empty when none is selected.
     QString Text() const;
 
-    QPainter* canvas() const { return canvas_; }
+    QPainter* Canvas() const { return canvas_; }
 
     // Prepares the painter and raises DrawItem for one entry.
     void drawEntry(QPainter& painter, int index, const QRect& rect, int state);

@@ -9,12 +9,12 @@ namespace garbolin::ui {
 // one &. The caption ends at a character of code 0.
 class TPanel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QString caption READ Caption WRITE setCaption)
   public:
     explicit TPanel(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
-    const QString& caption() const { return caption_; }
+    const QString& Caption() const { return caption_; }
 
     // The text that shows for a caption.
     static QString shownText(const QString& caption);

@@ -60,7 +60,7 @@ void TStringGrid::setCell(int column, int row, const QString& text) {
     cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
 }
 
-const QString& TStringGrid::cell(int column, int row) const {
+const QString& TStringGrid::Cells(int column, int row) const {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
         return kEmpty;
     }
@@ -81,9 +81,8 @@ void TStringGrid::setCol(int column) {
     }
 }
 
-core::GridRect TStringGrid::selection() const {
-    return core::GridRect{std::min(anchor_.x(), current_.x()), std::min(anchor_.y(), current_.y()),
-                          std::max(anchor_.x(), current_.x()), std::max(anchor_.y(), current_.y())};
+core::GridRect TStringGrid::Selection() const {
+    return core::normalized(core::GridRect{anchor_.x(), anchor_.y(), current_.x(), current_.y()});
 }
 
 void TStringGrid::setSelection(QPoint anchor, QPoint current) {
@@ -121,19 +120,19 @@ int TStringGrid::contentWidth() const {
     return columnLeft(columns_);
 }
 
-int TStringGrid::visibleRowCount() const {
+int TStringGrid::VisibleRowCount() const {
     const int below = viewport()->height() - (kRowHeight + kLineWidth);
     return std::max(1, below / (kRowHeight + kLineWidth));
 }
 
 int TStringGrid::lastTopRow() const {
-    return std::max(1, rows_ - visibleRowCount());
+    return std::max(1, rows_ - VisibleRowCount());
 }
 
 void TStringGrid::updateScrollBars() {
     QScrollBar* vertical = verticalScrollBar();
     vertical->setRange(1, lastTopRow());
-    vertical->setPageStep(visibleRowCount());
+    vertical->setPageStep(VisibleRowCount());
     vertical->setSingleStep(1);
     vertical->setValue(topRow_);
     QScrollBar* horizontal = horizontalScrollBar();
@@ -155,8 +154,8 @@ void TStringGrid::setTopRow(int row) {
 void TStringGrid::scrollIntoView(QPoint cell) {
     if (cell.y() < topRow_) {
         setTopRow(cell.y());
-    } else if (cell.y() >= topRow_ + visibleRowCount()) {
-        setTopRow(cell.y() - visibleRowCount() + 1);
+    } else if (cell.y() >= topRow_ + VisibleRowCount()) {
+        setTopRow(cell.y() - VisibleRowCount() + 1);
     }
     const int left = columnLeft(cell.x());
     const int right = left + ColWidth(cell.x());
@@ -225,7 +224,7 @@ int TStringGrid::resizeHandleAt(QPoint point) const {
 }
 
 void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& rect) {
-    const core::GridRect sel = selection();
+    const core::GridRect sel = Selection();
     const bool fixed = row == 0;
     const bool selected =
         !fixed && column >= sel.left && column <= sel.right && row >= sel.top && row <= sel.bottom;
@@ -247,7 +246,7 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
     painter.fillRect(rect, background);
     painter.setPen(foreground);
     painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     cell(column, row));
+                     Cells(column, row));
 
     int state = 0;
     if (selected) {
@@ -343,7 +342,7 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
             if (point.y() < step) {
                 cell.setY(topRow_ - 1);  // above the rows in view: scroll up
             } else if (point.y() >= viewport()->height()) {
-                cell.setY(topRow_ + visibleRowCount());
+                cell.setY(topRow_ + VisibleRowCount());
             } else if (cellAt(point, found)) {
                 cell.setY(found.y());
             }
@@ -408,10 +407,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
             target.rx() += 1;
             break;
         case Qt::Key_PageUp:
-            target.ry() -= visibleRowCount();
+            target.ry() -= VisibleRowCount();
             break;
         case Qt::Key_PageDown:
-            target.ry() += visibleRowCount();
+            target.ry() += VisibleRowCount();
             break;
         case Qt::Key_Home:
             target.setX(0);

@@ -10,6 +10,8 @@ class QPainter;
 
 namespace garbolin::ui {
 
+class TPopupMenu;
+
 // States of a cell passed to the draw-cell event.
 enum TGridDrawState : int {
     gdSelected = 1,
@@ -21,7 +23,7 @@ enum TGridDrawState : int {
 // The selection is the rectangle spanned by an anchor cell and the current
 // cell. Cells are painted on demand, only those in view; after its own
 // drawing of a cell the grid raises DrawCell with the painter available
-// through canvas(). The grid raises Click when a mouse click or drag that
+// through Canvas(). The grid raises Click when a mouse click or drag that
 // began below the header ends, when a key moves the current cell, and when
 // setRow or setCol changes it.
 class TStringGrid : public QAbstractScrollArea {
@@ -40,7 +42,7 @@ class TStringGrid : public QAbstractScrollArea {
     int DefaultRowHeight() const { return kRowHeight; }
 
     void setCell(int column, int row, const QString& text);
-    const QString& cell(int column, int row) const;
+    const QString& Cells(int column, int row) const;
 
     int Row() const { return current_.y(); }
     int Col() const { return current_.x(); }
@@ -50,19 +52,22 @@ class TStringGrid : public QAbstractScrollArea {
     void setCol(int column);
 
     // The normalised selection rectangle (left <= right, top <= bottom).
-    core::GridRect selection() const;
+    core::GridRect Selection() const;
     // Sets the anchor and the current cell; only repaints.
     void setSelection(QPoint anchor, QPoint current);
     QPoint anchor() const { return anchor_; }
 
     int TopRow() const { return topRow_; }
-    int visibleRowCount() const;
+    int VisibleRowCount() const;
 
     // The painter of the cell being drawn; valid only during DrawCell.
-    QPainter* canvas() const { return canvas_; }
+    QPainter* Canvas() const { return canvas_; }
     // The rectangle of a cell in viewport coordinates (for the visible
     // part of the grid; the header row is always at the top).
     QRect cellRect(int column, int row) const;
+
+    // The menu shown on a right click (the grid does not own it).
+    void setPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
   signals:
     void Click();
@@ -83,10 +88,6 @@ class TStringGrid : public QAbstractScrollArea {
     void focusOutEvent(QFocusEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-
-  public:
-    // The menu shown on a right click (the grid does not own it).
-    void setPopupMenu(class TPopupMenu* menu) { popupMenu_ = menu; }
 
   private:
     static constexpr int kRowHeight = 23;
