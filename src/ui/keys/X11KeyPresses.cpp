@@ -9,22 +9,33 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+// xcb/xkb.h names a struct field `explicit`, which C++ reserves.
+#define explicit xcb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+
+// Header-only, Qt-free and linked to nothing: the same owning handles as
+// the Linux services use.
+#include "platform/linux/XkbHandles.h"
 
 namespace garbolin::ui {
 
 namespace {
 
-// The XKB events that announce a new keymap.
-constexpr std::uint8_t kXkbNewKeyboardNotify = 0;
-constexpr std::uint8_t kXkbMapNotify = 1;
+using linux_backend::XkbContextPtr;
+using linux_backend::XkbKeymapPtr;
+using linux_backend::XkbStatePtr;
 
 // Watches the connection's events. The keysym of a press comes from the
 // server's keymap and the press's own modifier and group bits, as the
 // toolkit would compute it; the keymap is fetched when first needed and
-// again after the server announces a new one.
+// again after the server announces a new one. The filter selects no
+// events itself: it relies on the toolkit's xcb platform having selected
+// the XKB new-keyboard and map notifications on the connection, as it does
+// to follow keymap changes.
 class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEventFilter {
   public:
     X11KeyPressFilter(const QWidget& window, PendingKeyPresses& pending,
@@ -35,11 +46,7 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
             XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbFirstEvent_, nullptr);
         qGuiApp->installNativeEventFilter(this);
     }
-    ~X11KeyPressFilter() override {
-        qGuiApp->removeNativeEventFilter(this);
-        dropKeymap();
-        xkb_context_unref(context_);
-    }
+    ~X11KeyPressFilter() override { qGuiApp->removeNativeEventFilter(this); }
     X11KeyPressFilter(const X11KeyPressFilter&) = delete;
     X11KeyPressFilter& operator=(const X11KeyPressFilter&) = delete;
 
@@ -56,9 +63,10 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
                 pending_.record({press->detail, keysym(press->detail, press->state)});
             }
         } else if (xkbFirstEvent_ != 0 && type == xkbFirstEvent_) {
-            // Every XKB event carries its kind in the second byte.
-            const std::uint8_t kind = reinterpret_cast<const std::uint8_t*>(message)[1];
-            if (kind == kXkbNewKeyboardNotify || kind == kXkbMapNotify) {
+            // Every XKB event starts with the same fields; xkbType tells
+            // which event it is.
+            const auto* xkb = static_cast<const xcb_xkb_new_keyboard_notify_event_t*>(message);
+            if (xkb->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkb->xkbType == XCB_XKB_MAP_NOTIFY) {
                 dropKeymap();
             }
         }
@@ -72,40 +80,38 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
         }
         // The core modifier bits are the keymap's eight real modifiers;
         // bits 13 and 14 hold the group.
-        xkb_state_update_mask(state_, state & 0xFF, 0, 0, 0, 0, (state >> 13) & 0x3);
-        return xkb_state_key_get_one_sym(state_, keycode);
+        xkb_state_update_mask(state_.get(), state & 0xFF, 0, 0, 0, 0, (state >> 13) & 0x3);
+        return xkb_state_key_get_one_sym(state_.get(), keycode);
     }
 
     bool loadKeymap() {
         if (context_ == nullptr) {
-            context_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+            context_.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
         }
         const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection_);
         if (context_ == nullptr || device < 0) {
             return false;
         }
-        keymap_ = xkb_x11_keymap_new_from_device(context_, connection_, device,
-                                                 XKB_KEYMAP_COMPILE_NO_FLAGS);
+        keymap_.reset(xkb_x11_keymap_new_from_device(context_.get(), connection_, device,
+                                                     XKB_KEYMAP_COMPILE_NO_FLAGS));
         if (keymap_ != nullptr) {
-            state_ = xkb_state_new(keymap_);
+            state_.reset(xkb_state_new(keymap_.get()));
         }
         return state_ != nullptr;
     }
 
     void dropKeymap() {
-        xkb_state_unref(state_);
-        xkb_keymap_unref(keymap_);
-        state_ = nullptr;
-        keymap_ = nullptr;
+        state_.reset();
+        keymap_.reset();
     }
 
     const QWidget& window_;
     PendingKeyPresses& pending_;
     xcb_connection_t* connection_;
     std::uint8_t xkbFirstEvent_ = 0;
-    xkb_context* context_ = nullptr;
-    xkb_keymap* keymap_ = nullptr;
-    xkb_state* state_ = nullptr;
+    XkbContextPtr context_;
+    XkbKeymapPtr keymap_;
+    XkbStatePtr state_;
 };
 
 }  // namespace
