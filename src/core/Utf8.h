@@ -10,7 +10,12 @@ namespace garbolin::core {
 // Number of characters (code points) of a UTF-8 text: "Mayús+ " is 7.
 std::size_t utf8Length(std::string_view text);
 
-// The UTF-8 form of one Unicode character.
+// The UTF-8 form of one Unicode character; U+FFFD for a surrogate or a
+// value above U+10FFFF.
 std::string utf8Encode(char32_t character);
+
+// Whether a text is well-formed UTF-8: every sequence complete, in its
+// shortest form, and neither a surrogate nor above U+10FFFF.
+bool isValidUtf8(std::string_view text);
 
 }  // namespace garbolin::core

@@ -308,6 +308,9 @@ void KeyboardMap::nameKeys(bool spanishNames) {
             }
             if (isTypedText(c)) {
                 key.name = utf8Encode(c);
+            } else if ((key.baseSym & 0xFF000000) == 0x01000000 && c == 0) {
+                // A Unicode keysym beyond U+10FFFF names no character.
+                key.name = utf8Encode(kReplacementCharacter);
             }
         }
     }

@@ -4,12 +4,64 @@
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
 
-#include <array>
+#include <algorithm>
+#include <string_view>
 #include <memory>
 
 namespace garbolin::linux_backend {
 
 namespace {
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool allOf(std::string_view text, bool (*test)(char)) {
+    return std::all_of(text.begin(), text.end(), test);
+}
+
+// language[_territory][.codeset][@modifier] as the C library names its
+// locales ("es_ES.UTF-8", "sr_RS@latin", "es_419", "ast"), or C and POSIX
+// with an optional codeset.
+bool isPosixLocaleName(std::string_view value) {
+    const auto at = value.find('@');
+    if (at != std::string_view::npos) {
+        const std::string_view modifier = value.substr(at + 1);
+        if (modifier.empty() || !allOf(modifier, [](char c) {
+                return isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '_';
+            })) {
+            return false;
+        }
+        value = value.substr(0, at);
+    }
+    const auto dot = value.find('.');
+    if (dot != std::string_view::npos) {
+        const std::string_view codeset = value.substr(dot + 1);
+        if (codeset.empty() || !allOf(codeset, [](char c) {
+                return isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '_' || c == '.';
+            })) {
+            return false;
+        }
+        value = value.substr(0, dot);
+    }
+    if (value == "C" || value == "POSIX") {
+        return true;
+    }
+    const std::string_view language = value.substr(0, value.find('_'));
+    if (language.size() < 2 || language.size() > 3 || !allOf(language, isAsciiLetter)) {
+        return false;
+    }
+    if (language.size() == value.size()) {
+        return true;
+    }
+    const std::string_view territory = value.substr(language.size() + 1);
+    return (territory.size() == 2 && allOf(territory, isAsciiLetter)) ||
+           (territory.size() == 3 && allOf(territory, isAsciiDigit));
+}
 
 // "es_ES.UTF-8@euro" → "es_ES". The modifiers that name a script become
 // ICU's script: "sr_RS@latin" → "sr_Latn_RS"; Serbian without one is
@@ -39,27 +91,51 @@ bool isNeutralLanguageId(std::uint32_t id) {
     return sublanguage == 0 || sublanguage == 0x1E || sublanguage == 0x1F;
 }
 
+// The text an ICU call writes into a buffer it is given. ICU reports a
+// buffer that is too small as an overflow, with the length it needs, and
+// one that the text fills exactly as "not terminated": the text is taken
+// by its length, never read up to a terminating zero.
+template <typename Char, typename Call>
+std::optional<std::basic_string<Char>> icuText(Call call) {
+    std::basic_string<Char> buffer(ULOC_FULLNAME_CAPACITY, Char{});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length = call(buffer.data(), static_cast<int32_t>(buffer.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR && length > 0) {
+            buffer.assign(static_cast<std::size_t>(length) + 1, Char{});
+            continue;
+        }
+        if (U_FAILURE(status) || length < 0 || static_cast<std::size_t>(length) > buffer.size()) {
+            return std::nullopt;
+        }
+        buffer.resize(static_cast<std::size_t>(length));
+        return buffer;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> localeText(int32_t (*part)(const char*, char*, int32_t, UErrorCode*),
+                                      const std::string& name) {
+    return icuText<char>([&](char* buffer, int32_t capacity, UErrorCode* status) {
+        return part(name.c_str(), buffer, capacity, status);
+    });
+}
+
 bool hasScript(const std::string& name) {
-    std::array<char, ULOC_SCRIPT_CAPACITY> script{};
-    UErrorCode status = U_ZERO_ERROR;
-    uloc_getScript(name.c_str(), script.data(), static_cast<int32_t>(script.size()), &status);
-    return U_SUCCESS(status) && script[0] != '\0';
+    const auto script = localeText(uloc_getScript, name);
+    return script && !script->empty();
 }
 
 std::string withLikelySubtags(const std::string& name) {
-    std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
-    UErrorCode status = U_ZERO_ERROR;
-    uloc_addLikelySubtags(name.c_str(), likely.data(), static_cast<int32_t>(likely.size()),
-                          &status);
-    return U_SUCCESS(status) ? std::string(likely.data()) : name;
+    return localeText(uloc_addLikelySubtags, name).value_or(name);
 }
 
-std::string utf8OfUChars(const UChar* text, int32_t length) {
-    std::string result(static_cast<std::size_t>(length) * 3, '\0');
+std::string utf8OfUChars(const std::u16string& text) {
+    std::string result(text.size() * 3, '\0');
     int32_t written = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &written, text, length,
-                &status);
+    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &written, text.data(),
+                static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status)) {
         return {};
     }
@@ -75,8 +151,9 @@ struct CloseDisplayNames {
 
 std::string systemLocaleName(const Environment& environment) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        // A value that is no locale name counts as unset, as an empty one.
         const std::string value = valueOr(environment, variable);
-        if (value.empty()) {
+        if (!isPosixLocaleName(value)) {
             continue;
         }
         const std::string name = icuNameOfPosixName(value);
@@ -96,18 +173,12 @@ std::uint16_t languageIdOfLocale(const std::string& localeName) {
     // A bare language ("es") stands for its most likely country ("es_ES"),
     // as a Windows system always has one.
     if (name.find('_') == std::string::npos) {
-        std::array<char, ULOC_FULLNAME_CAPACITY> likely{};
-        std::array<char, ULOC_LANG_CAPACITY> language{};
-        std::array<char, ULOC_COUNTRY_CAPACITY> country{};
-        UErrorCode status = U_ZERO_ERROR;
-        uloc_addLikelySubtags(name.c_str(), likely.data(), static_cast<int32_t>(likely.size()),
-                              &status);
-        uloc_getLanguage(likely.data(), language.data(), static_cast<int32_t>(language.size()),
-                         &status);
-        uloc_getCountry(likely.data(), country.data(), static_cast<int32_t>(country.size()),
-                        &status);
-        if (U_SUCCESS(status) && country[0] != '\0') {
-            name = std::string(language.data()) + "_" + country.data();
+        if (const auto likely = localeText(uloc_addLikelySubtags, name)) {
+            const auto language = localeText(uloc_getLanguage, *likely);
+            const auto country = localeText(uloc_getCountry, *likely);
+            if (language && country && !country->empty()) {
+                name = *language + "_" + *country;
+            }
         }
     }
     std::uint32_t id = uloc_getLCID(name.c_str()) & 0xFFFF;
@@ -122,15 +193,15 @@ std::uint16_t languageIdOfLocale(const std::string& localeName) {
 }
 
 std::optional<std::string> localeOfLanguageId(std::uint32_t languageId) {
-    std::array<char, ULOC_FULLNAME_CAPACITY> name{};
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        uloc_getLocaleForLCID(languageId, name.data(), static_cast<int32_t>(name.size()), &status);
+    const auto name =
+        icuText<char>([languageId](char* buffer, int32_t capacity, UErrorCode* status) {
+            return uloc_getLocaleForLCID(languageId, buffer, capacity, status);
+        });
     // ICU answers "root" for the ids Windows keeps for custom locales.
-    if (U_FAILURE(status) || length <= 0 || std::string_view(name.data()) == "root") {
+    if (!name || name->empty() || *name == "root") {
         return std::nullopt;
     }
-    return std::string(name.data());
+    return name;
 }
 
 std::optional<std::string> localeDisplayName(const std::string& localeName,
@@ -142,13 +213,15 @@ std::optional<std::string> localeDisplayName(const std::string& localeName,
     if (U_FAILURE(status)) {
         return std::nullopt;
     }
-    std::array<UChar, 256> buffer{};
-    const int32_t length = uldn_localeDisplayName(names.get(), localeName.c_str(), buffer.data(),
-                                                  static_cast<int32_t>(buffer.size()), &status);
-    if (U_FAILURE(status) || length <= 0) {
+    const auto name =
+        icuText<char16_t>([&](char16_t* buffer, int32_t capacity, UErrorCode* nameStatus) {
+            return uldn_localeDisplayName(names.get(), localeName.c_str(), buffer, capacity,
+                                          nameStatus);
+        });
+    if (!name || name->empty()) {
         return std::nullopt;
     }
-    std::string text = utf8OfUChars(buffer.data(), length);
+    std::string text = utf8OfUChars(*name);
     if (text.empty()) {
         return std::nullopt;
     }

@@ -12,7 +12,9 @@
 namespace garbolin::linux_backend {
 
 // The ICU name of the locale that messages use (LC_ALL, LC_MESSAGES, LANG,
-// the first one set); "en_US" for C and POSIX.
+// the first one set to a locale name); "en_US" for C and POSIX. A value
+// that is no locale name ("_", one with a tab or a line end, …) counts as
+// unset.
 std::string systemLocaleName(const Environment& environment);
 
 // The Windows language id of a locale, with the locale's likely country
