@@ -65,7 +65,7 @@ TEST(Utf8, ValidityFollowsTheEncoding) {
         {"\xF4\x90\x80\x80", false},  // U+110000
         {"\xF5\x80\x80\x80", false},
         {"\xFF", false},
-        {"a\xC3(", false},            // a lead byte before a plain one
+        {"a\xC3(", false},  // a lead byte before a plain one
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isValidUtf8(c.text), c.valid) << ::testing::PrintToString(std::string(c.text));

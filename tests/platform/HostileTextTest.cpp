@@ -21,16 +21,16 @@ using namespace linux_backend;
 
 // A US keymap with the keys given in XKB's symbols syntax put over it.
 std::optional<ActiveKeyboard> usKeymapWith(const std::string& keys) {
-    const std::string text = "xkb_keymap {\n"
-                             "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n"
-                             "  xkb_types { include \"complete\" };\n"
-                             "  xkb_compat { include \"complete\" };\n"
-                             "  xkb_symbols { include \"pc+us+inet(evdev)\"\n" +
-                             keys + "  };\n};\n";
+    const std::string text =
+        "xkb_keymap {\n"
+        "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n"
+        "  xkb_types { include \"complete\" };\n"
+        "  xkb_compat { include \"complete\" };\n"
+        "  xkb_symbols { include \"pc+us+inet(evdev)\"\n" +
+        keys + "  };\n};\n";
     const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
-    XkbKeymapPtr keymap(xkb_keymap_new_from_string(context.get(), text.c_str(),
-                                                   XKB_KEYMAP_FORMAT_TEXT_V1,
-                                                   XKB_KEYMAP_COMPILE_NO_FLAGS));
+    XkbKeymapPtr keymap(xkb_keymap_new_from_string(
+        context.get(), text.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!keymap) {
         return std::nullopt;
     }
@@ -88,8 +88,9 @@ TEST(HostileText, LocaleVariablesThatNameNoLocaleCountAsUnset) {
         {"es_ES.UTF-8@euro\r", "de_DE"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(systemLocaleName(fixedEnvironment({{"LC_ALL", c.value}, {"LANG", "de_DE.UTF-8"}})),
-                  c.icuName)
+        EXPECT_EQ(
+            systemLocaleName(fixedEnvironment({{"LC_ALL", c.value}, {"LANG", "de_DE.UTF-8"}})),
+            c.icuName)
             << ::testing::PrintToString(std::string(c.value));
     }
     EXPECT_EQ(systemLocaleName(fixedEnvironment({{"LANG", "_"}})), "en_US");

@@ -5,8 +5,8 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
-#include <string_view>
 #include <memory>
+#include <string_view>
 
 namespace garbolin::linux_backend {
 
