@@ -1,16 +1,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/SystemServices.h"
 
 namespace garbolin::cli {
 
-// The whole table as Copy gives it for Select All: the null-character line
-// and the lines of codes 1 to 255, CR LF after each.
-std::string tableText(const SystemServices& services, bool spanishUi);
+// Where the table goes: to a pipe or a file exactly as Copy gives it, or to
+// a terminal, which must not take the control characters for commands.
+enum class Destination { Copy, Terminal };
 
-// The panel's three values and the interface language, one per line.
+// The whole table as Copy gives it for Select All: the null-character line
+// and the lines of codes 1 to 255, CR LF after each. For a terminal, every
+// cell is shown with terminalVisible() and the lines end with LF alone.
+std::string tableText(const SystemServices& services, bool spanishUi,
+                      Destination destination = Destination::Copy);
+
+// A cell as a terminal can show it: C0 controls as their symbols U+2400 to
+// U+241F, DEL as U+2421, C1 controls (U+0080 to U+009F) as their code in
+// hexadecimal between angle brackets ("<81>"), and bytes that are no UTF-8
+// as U+FFFD.
+std::string terminalVisible(std::string_view cell);
+
+// The panel's three values and the interface language, one per line, each
+// value shown with terminalVisible().
 std::string infoText(const SystemServices& services, bool spanishUi);
 
 }  // namespace garbolin::cli

@@ -9,6 +9,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 #include "TableOutput.h"
@@ -26,7 +28,12 @@ constexpr std::string_view kHelp =
     "each, with the number to type with Alt on the numeric keypad, the\n"
     "character, the keys that type it on the active keyboard layout and the\n"
     "code in hexadecimal, binary and octal, separated by tabs: the text that\n"
-    "Garbolin copies for the whole table.\n"
+    "Garbolin copies for the whole table, CR LF after each line.\n"
+    "\n"
+    "On a terminal, the control characters are shown as visible symbols\n"
+    "(U+2400 to U+241F, U+2421 for DEL, and <80> to <9F> for the C1 controls)\n"
+    "and the lines end with LF alone; to a pipe or a file the text is exactly\n"
+    "the copied one.\n"
     "\n"
     "  --info  print the system language, the keyboard language, the keyboard\n"
     "          type and the interface language instead\n"
@@ -35,6 +42,22 @@ constexpr std::string_view kHelp =
 bool writeAll(std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
            std::fflush(stdout) == 0;
+}
+
+int writeOutput(std::string_view text) {
+    if (!writeAll(text)) {
+        std::fprintf(stderr, "garbolin-table: could not write the output\n");
+        return 1;
+    }
+    return 0;
+}
+
+bool outputIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdout)) != 0;
+#else
+    return isatty(STDOUT_FILENO) != 0;
+#endif
 }
 
 }  // namespace
@@ -48,7 +71,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            return writeAll(kHelp) ? 0 : 1;
+            return writeOutput(kHelp);
         }
         if (argument == "--info") {
             info = true;
@@ -65,11 +88,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "garbolin-table: %s\n",
                      std::string(garbolin::core::layoutNameFailureMessage()).c_str());
     }
-    const std::string text = info ? garbolin::cli::infoText(*services, language.spanishUi)
-                                  : garbolin::cli::tableText(*services, language.spanishUi);
-    if (!writeAll(text)) {
-        std::fprintf(stderr, "garbolin-table: could not write the output\n");
-        return 1;
-    }
-    return 0;
+    const garbolin::cli::Destination destination = outputIsTerminal()
+                                                       ? garbolin::cli::Destination::Terminal
+                                                       : garbolin::cli::Destination::Copy;
+    return writeOutput(info ? garbolin::cli::infoText(*services, language.spanishUi)
+                            : garbolin::cli::tableText(*services, language.spanishUi, destination));
 }

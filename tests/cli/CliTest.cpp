@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/CopyText.h"
+#include "core/Utf8.h"
 
 namespace garbolin::testing {
 namespace {
@@ -31,8 +33,35 @@ std::string drain(int fd) {
     return text;
 }
 
+// Where the program's standard output goes.
+enum class Output { Pipe, Terminal, FullDevice };
+
+// A pseudo-terminal in raw mode, so that what the program writes arrives
+// unchanged (no LF turned into CR LF); fds of -1 when there is none.
+struct Terminal {
+    int master = -1;
+    int slave = -1;
+};
+
+Terminal openTerminal() {
+    Terminal terminal;
+    terminal.master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal.master < 0 || ::grantpt(terminal.master) != 0 ||
+        ::unlockpt(terminal.master) != 0) {
+        return terminal;
+    }
+    terminal.slave = ::open(::ptsname(terminal.master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode{};
+    if (terminal.slave >= 0 && ::tcgetattr(terminal.slave, &mode) == 0) {
+        ::cfmakeraw(&mode);
+        ::tcsetattr(terminal.slave, TCSANOW, &mode);
+    }
+    return terminal;
+}
+
 // Runs garbolin-table with the arguments and exactly the environment given.
-TableRun runTable(std::vector<std::string> arguments, std::vector<std::string> environment) {
+TableRun runTable(std::vector<std::string> arguments, std::vector<std::string> environment,
+                  Output output = Output::Pipe) {
     arguments.insert(arguments.begin(), GARBOLIN_TABLE_PATH);
     std::vector<char*> argv;
     for (std::string& a : arguments) {
@@ -45,10 +74,20 @@ TableRun runTable(std::vector<std::string> arguments, std::vector<std::string> e
     }
     envp.push_back(nullptr);
 
-    int out[2];
+    int out[2] = {-1, -1};
     int err[2];
     TableRun run;
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+    if (output == Output::Terminal) {
+        const Terminal terminal = openTerminal();
+        out[0] = terminal.master;
+        out[1] = terminal.slave;
+    } else if (output == Output::FullDevice) {
+        out[1] = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    } else if (::pipe2(out, O_CLOEXEC) != 0) {
+        return run;
+    }
+    if (out[1] < 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no standard output for the program";
         return run;
     }
     posix_spawn_file_actions_t actions;
@@ -61,12 +100,17 @@ TableRun runTable(std::vector<std::string> arguments, std::vector<std::string> e
     ::close(out[1]);
     ::close(err[1]);
     if (spawned != 0) {
-        ::close(out[0]);
+        if (out[0] >= 0) {
+            ::close(out[0]);
+        }
         ::close(err[0]);
         return run;
     }
-    // The table is small enough for the pipe of stderr to wait.
-    run.out = drain(out[0]);
+    // The table is small enough for the pipe of stderr to wait. A terminal
+    // answers the end of its last writer with an error, which ends drain().
+    if (out[0] >= 0) {
+        run.out = drain(out[0]);
+    }
     run.err = drain(err[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -125,10 +169,79 @@ TEST(GarbolinTable, InfoNamesLanguagesAndKeyboard) {
               "Interface language: English\n");
 }
 
+TEST(GarbolinTable, TerminalSeesControlCharactersAsSymbolsAndLfLineEnds) {
+    const TableRun piped = runTable({}, spanishSystem());
+    const TableRun shown = runTable({}, spanishSystem(), Output::Terminal);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.err, "");
+    EXPECT_TRUE(core::isValidUtf8(shown.out));
+    EXPECT_EQ(shown.out.find('\r'), std::string::npos);
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = shown.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        lines.push_back(shown.out.substr(start, end - start));
+    }
+    EXPECT_EQ(start, shown.out.size()) << "text after the last line end";
+    const std::vector<std::string> pipedLines = linesOf(piped.out);
+    ASSERT_EQ(lines.size(), 256U);
+    ASSERT_EQ(pipedLines.size(), 256U);
+    for (std::size_t code = 0; code < 256; ++code) {
+        const std::string& line = lines[code];
+        // Nothing else is written than what a terminal shows as it is.
+        EXPECT_EQ(line.find_first_of("\x01\x02\x03\x04\x05\x06\x07\x08\x0A\x0B\x0C\x0D\x0E"
+                                     "\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B"
+                                     "\x1C\x1D\x1E\x1F\x7F"),
+                  std::string::npos)
+            << "code " << code;
+        const bool control = code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
+        if (!control || code == 0) {
+            EXPECT_EQ(line, pipedLines[code]) << "code " << code;
+        }
+    }
+    // A control's line is the copied one with the symbol in its cell.
+    const std::pair<std::size_t, std::string> symbols[] = {
+        {0x01, "\u2401"}, {0x08, "\u2408"}, {0x09, "\u2409"}, {0x0A, "\u240A"}, {0x0D, "\u240D"},
+        {0x1B, "\u241B"}, {0x1F, "\u241F"}, {0x7F, "\u2421"}, {0x81, "<81>"},   {0x9D, "<9D>"},
+    };
+    for (const auto& [code, symbol] : symbols) {
+        std::string expected = pipedLines[code];
+        const std::size_t cell = expected.find('\t') + 1;
+        expected.replace(cell, expected.find('\t', cell + 1) - cell, symbol);
+        EXPECT_EQ(lines[code], expected) << "code " << code;
+    }
+}
+
+TEST(GarbolinTable, EveryModeSaysWhenItCannotWrite) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"--info"}, {"--help"}}) {
+        const TableRun run = runTable(arguments, spanishSystem(), Output::FullDevice);
+        const std::string mode = arguments.empty() ? "table" : arguments[0];
+        EXPECT_EQ(run.status, 1) << mode;
+        EXPECT_EQ(run.err, "garbolin-table: could not write the output\n") << mode;
+    }
+}
+
+TEST(GarbolinTable, InfoIsFourLinesWhateverTheLocaleVariablesHold) {
+    for (const char* value : {"es\tES\nXX", "_", "es_ES\r", "\xED\xA0\x80"}) {
+        const TableRun run =
+            runTable({"--info"}, {"XKB_DEFAULT_LAYOUT=us", std::string("LC_ALL=") + value});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out,
+                  "System language: English (United States)\n"
+                  "Keyboard language: English (United States)\n"
+                  "Keyboard type: IBM enhanced (101- or 102-key) keyboard. 12 function keys.\n"
+                  "Interface language: English\n")
+            << ::testing::PrintToString(std::string(value));
+    }
+}
+
 TEST(GarbolinTable, HelpAndBadOptions) {
     const TableRun help = runTable({"--help"}, spanishSystem());
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--info"), std::string::npos);
+    EXPECT_EQ(runTable({"--help"}, spanishSystem(), Output::Terminal).out, help.out);
 
     for (const char* bad : {"--bogus", "-x", "table"}) {
         const TableRun run = runTable({bad}, spanishSystem());
