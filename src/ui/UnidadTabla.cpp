@@ -27,6 +27,7 @@
 #include "core/VirtualKeys.h"
 #include "keys/KeyTranslator.h"
 #include "widgets/FontPictures.h"
+#include "widgets/ReadableColours.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
 #include "widgets/THintTracker.h"
@@ -299,8 +300,9 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
         font.setFamily(ComboBox1->Text());
         font.setPointSize(12);
         canvas->setFont(font);
-        canvas->setPen((State & gdSelected) ? QColor(255, 255, 255) : QColor(0, 0, 128));
         const QBrush background = canvas->brush();
+        canvas->setPen(readableTextColour(
+            (State & gdSelected) ? QColor(255, 255, 255) : QColor(0, 0, 128), background.color()));
         canvas->fillRect(Rect, background);
         canvas->setBackgroundMode(Qt::OpaqueMode);
         canvas->setBackground(background);

@@ -2,10 +2,14 @@
 
 #include <QContextMenuEvent>
 
+#include "ReadableColours.h"
+
 namespace garbolin::ui {
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
+    keepTextReadable(this, QPalette::ButtonText,
+                     [this] { return palette().color(QPalette::Active, QPalette::Button); });
 }
 
 void TBitBtn::contextMenuEvent(QContextMenuEvent* event) {

@@ -6,6 +6,8 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "ReadableColours.h"
+
 namespace garbolin::ui {
 
 namespace {
@@ -87,8 +89,10 @@ void TComboBox::drawEntry(QPainter& painter, int index, const QRect& rect, int s
     const bool selected = state & odSelected;
     const QColor background = selected ? palette().color(QPalette::Active, QPalette::Highlight)
                                        : palette().color(QPalette::Active, QPalette::Base);
-    const QColor text = selected ? palette().color(QPalette::Active, QPalette::HighlightedText)
-                                 : palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor text =
+        readableTextColour(selected ? palette().color(QPalette::Active, QPalette::HighlightedText)
+                                    : palette().color(QPalette::Active, QPalette::WindowText),
+                           background);
     painter.setFont(font());
     painter.setBrush(background);
     painter.setBackground(background);

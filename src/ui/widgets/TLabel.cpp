@@ -3,10 +3,13 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
+#include "ReadableColours.h"
+
 namespace garbolin::ui {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
+    keepTextReadable(this, QPalette::WindowText, [this] { return backgroundBehind(this); });
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {

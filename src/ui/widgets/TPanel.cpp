@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ReadableColours.h"
+
 namespace garbolin::ui {
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {
@@ -37,7 +39,8 @@ QString TPanel::shownText(const QString& caption) {
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect area = rect();
-    painter.fillRect(area, Qt::white);
+    const QColor paper(Qt::white);
+    painter.fillRect(area, paper);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawLine(area.topLeft(), area.topRight());
     painter.drawLine(area.topLeft(), area.bottomLeft());
@@ -45,7 +48,7 @@ void TPanel::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomRight());
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(readableTextColour(palette().color(QPalette::WindowText), paper));
     painter.drawText(area.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine,
                      shownText(caption_));
 }

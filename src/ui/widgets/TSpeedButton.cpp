@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 
+#include "ReadableColours.h"
 #include "TPopupMenu.h"
 
 namespace garbolin::ui {
@@ -9,6 +10,11 @@ namespace garbolin::ui {
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A flat button shows the window behind it until the pointer is over it.
+    keepTextReadable(this, QPalette::ButtonText, [this] {
+        return autoRaise() ? backgroundBehind(parentWidget())
+                           : palette().color(QPalette::Active, QPalette::Button);
+    });
 }
 
 void TSpeedButton::contextMenuEvent(QContextMenuEvent* event) {

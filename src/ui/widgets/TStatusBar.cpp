@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "ReadableColours.h"
+
 namespace garbolin::ui {
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
@@ -32,7 +34,8 @@ void TStatusBar::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(panel.topRight(), panel.bottomRight());
 
     const QRect textArea = panel.adjusted(3, 1, -3, 0);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(readableTextColour(palette().color(QPalette::WindowText),
+                                      palette().color(QPalette::Window)));
     const int firstTab = text_.indexOf(QLatin1Char('\t'));
     const int secondTab = firstTab < 0 ? -1 : text_.indexOf(QLatin1Char('\t'), firstTab + 1);
     const QString left = firstTab < 0 ? text_ : text_.left(firstTab);

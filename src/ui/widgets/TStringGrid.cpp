@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ReadableColours.h"
 #include "TPopupMenu.h"
 
 namespace garbolin::ui {
@@ -239,8 +240,9 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
     QColor background = fixed      ? pal.color(QPalette::Active, QPalette::ToolTipBase)
                         : selected ? pal.color(QPalette::Active, QPalette::Highlight)
                                    : pal.color(QPalette::Active, QPalette::Base);
-    QColor foreground =
-        selected ? pal.color(QPalette::Active, QPalette::HighlightedText) : QColor(Qt::black);
+    const QColor foreground = readableTextColour(
+        selected ? pal.color(QPalette::Active, QPalette::HighlightedText) : QColor(Qt::black),
+        background);
     painter.setBrush(background);
     painter.setBackground(background);
     painter.fillRect(rect, background);
