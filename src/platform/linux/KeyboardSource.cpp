@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "WaylandKeyboard.h"
+
 namespace garbolin::linux_backend {
 
 namespace {
@@ -236,6 +238,11 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile) {
     if (const auto display = environment("DISPLAY"); display && !display->empty()) {
         if (auto keyboard = keyboardFromServer(display->c_str())) {
+            return keyboard;
+        }
+    }
+    if (const auto wayland = environment("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {
+        if (auto keyboard = keyboardFromCompositor(*wayland)) {
             return keyboard;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where the keymap and the active layout come from: the X server of
-// $DISPLAY when there is one, else the system's keyboard configuration
+// $DISPLAY when there is one, else the Wayland compositor of
+// $WAYLAND_DISPLAY, else the system's keyboard configuration
 // (XKB_DEFAULT_* variables, then /etc/default/keyboard), else a US layout.
 
 #include <memory>
@@ -67,8 +68,9 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName);
 std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
                                                  const std::string& keyboardFile);
 
-// The keyboard in force: the server of $DISPLAY, the configuration, then
-// "us"; nothing only when no keymap compiles at all.
+// The keyboard in force: the server of $DISPLAY, the compositor of
+// $WAYLAND_DISPLAY, the configuration, then "us"; nothing only when no
+// keymap compiles at all.
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile);
 

@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard read from a Wayland compositor: the layout names behind a
+// keymap's group names, the protocol against a small compositor of the
+// test's own, and weston on a private X server (scripts/with-xvfb.sh),
+// whose keymap follows that server's.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wayland-server.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "core/InterfaceLanguage.h"
+#include "core/KeyColumn.h"
+#include "platform/linux/LayoutDescriptions.h"
+#include "platform/linux/LinuxServices.h"
+#include "platform/linux/WaylandKeyboard.h"
+
+extern char** environ;
+
+namespace garbolin::testing {
+namespace {
+
+using namespace linux_backend;
+namespace fs = std::filesystem;
+
+TEST(LayoutDescriptions, GroupNamesLeadToTheirLayoutAndVariant) {
+    struct Case {
+        const char* description;
+        std::optional<LayoutNames> names;
+    };
+    const Case cases[] = {
+        {"Spanish", LayoutNames{"es", ""}},
+        {"Catalan (Spain, with middle-dot L)", LayoutNames{"es", "cat"}},
+        {"English (US)", LayoutNames{"us", ""}},
+        {"English (Dvorak, left-handed)", LayoutNames{"us", "dvorak-l"}},
+        {"German", LayoutNames{"de", ""}},
+        {"Czech (with <\\|> key)", LayoutNames{"cz", "bksl"}},
+        // Part of a description, another file's wording, or nothing.
+        {"Spanis", std::nullopt},
+        {"spanish", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(layoutOfDescription(c.description), c.names) << c.description;
+    }
+}
+
+TEST(LayoutDescriptions, BrokenRulesTextGivesNothing) {
+    EXPECT_EQ(layoutOfDescriptionIn("<description>Spanish</description>", "Spanish"), std::nullopt);
+    EXPECT_EQ(layoutOfDescriptionIn("<layout><name>es", "Spanish"), std::nullopt);
+    EXPECT_EQ(
+        layoutOfDescriptionIn("<layout><configItem><description>Spanish</description>", "Spanish"),
+        std::nullopt);
+}
+
+// --- A compositor of our own ----------------------------------------------
+
+std::string keymapText(const char* layout, const char* variant) {
+    const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    const xkb_rule_names names{"evdev", "pc105", layout, variant, ""};
+    const XkbKeymapPtr keymap(xkb_keymap_new_from_names(context.get(), &names, {}));
+    std::unique_ptr<char, decltype(&std::free)> text(
+        xkb_keymap_get_as_string(keymap.get(), XKB_KEYMAP_FORMAT_TEXT_V1), &std::free);
+    return text.get();
+}
+
+// A Wayland server with one seat whose keyboard sends `keymap` (with its
+// ending zero) and, when asked, a modifiers event with `group`. Runs on a
+// thread of its own while it lives.
+class FakeCompositor {
+  public:
+    FakeCompositor(std::string keymap, std::optional<std::uint32_t> group)
+        : keymap_(std::move(keymap)), group_(group) {
+        runtimeDirectory_ =
+            fs::temp_directory_path() / ("garbolin-wl-" + std::to_string(::getpid()));
+        fs::create_directories(runtimeDirectory_);
+        ::setenv("XDG_RUNTIME_DIR", runtimeDirectory_.c_str(), 1);
+        display_ = wl_display_create();
+        socket_ = wl_display_add_socket_auto(display_);
+        wl_global_create(display_, &wl_seat_interface, 5, this, &FakeCompositor::bindSeat);
+        thread_ = std::thread([this] {
+            wl_event_loop* loop = wl_display_get_event_loop(display_);
+            while (!stop_) {
+                wl_display_flush_clients(display_);
+                wl_event_loop_dispatch(loop, 10);
+            }
+        });
+    }
+    ~FakeCompositor() {
+        stop_ = true;
+        thread_.join();
+        wl_display_destroy(display_);
+        fs::remove_all(runtimeDirectory_);
+    }
+    std::string socket() const { return socket_ ? (runtimeDirectory_ / socket_).string() : ""; }
+
+  private:
+    static void bindSeat(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+        wl_resource* seat = wl_resource_create(client, &wl_seat_interface, version, id);
+        static const struct wl_seat_interface kSeat = {
+            [](wl_client*, wl_resource*, std::uint32_t) {}, &FakeCompositor::getKeyboard,
+            [](wl_client*, wl_resource*, std::uint32_t) {},
+            [](wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }};
+        wl_resource_set_implementation(seat, &kSeat, data, nullptr);
+        wl_seat_send_capabilities(seat, WL_SEAT_CAPABILITY_KEYBOARD);
+    }
+
+    static void getKeyboard(wl_client* client, wl_resource* seat, std::uint32_t id) {
+        auto* self = static_cast<FakeCompositor*>(wl_resource_get_user_data(seat));
+        wl_resource* keyboard =
+            wl_resource_create(client, &wl_keyboard_interface, wl_resource_get_version(seat), id);
+        static const struct wl_keyboard_interface kKeyboard = {
+            [](wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }};
+        wl_resource_set_implementation(keyboard, &kKeyboard, nullptr, nullptr);
+        const int fd = ::memfd_create("keymap", MFD_CLOEXEC);
+        const std::size_t size = self->keymap_.size() + 1;
+        ASSERT_EQ(::write(fd, self->keymap_.c_str(), size), static_cast<ssize_t>(size));
+        wl_keyboard_send_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                static_cast<std::uint32_t>(size));
+        ::close(fd);
+        if (self->group_) {
+            wl_keyboard_send_modifiers(keyboard, 1, 0, 0, 0, *self->group_);
+        }
+    }
+
+    std::string keymap_;
+    std::optional<std::uint32_t> group_;
+    fs::path runtimeDirectory_;
+    wl_display* display_ = nullptr;
+    const char* socket_ = nullptr;
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+std::unique_ptr<LinuxServices> servicesOnWayland(const std::string& socket) {
+    const Environment environment =
+        fixedEnvironment({{"WAYLAND_DISPLAY", socket}, {"LANG", "C.UTF-8"}, {"PATH", "/none"}});
+    return makeLinuxServices(environment, "/nonexistent");
+}
+
+TEST(WaylandProtocol, KeymapAndActiveGroupComeFromTheCompositor) {
+    struct Case {
+        const char* layouts;
+        std::optional<std::uint32_t> group;
+        std::uint32_t handle;
+        std::uint8_t code;
+        const char* keyText;
+    };
+    const Case cases[] = {
+        {"es", std::nullopt, 0x0C0A0C0A, 241, "Ñ"},
+        {"us,es", 1, 0x0C0A0C0A, 241, "Ñ"},
+        // No modifiers event (the client has no focus): the first group.
+        {"us,es", std::nullopt, 0x04090409, 241, ""},
+        // A group beyond the keymap's counts as the first.
+        {"es,us", 7, 0x0C0A0C0A, 241, "Ñ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layouts);
+        FakeCompositor compositor(keymapText(c.layouts, ""), c.group);
+        const auto services = servicesOnWayland(compositor.socket());
+        EXPECT_EQ(services->keyboardLayout(), c.handle);
+        const bool spanishUi = core::chooseInterfaceLanguage(*services).spanishUi;
+        EXPECT_EQ(spanishUi, (c.handle & 0x3FF) == 0x0A);
+        EXPECT_EQ(core::keyText(c.code, *services, spanishUi), c.keyText);
+    }
+}
+
+TEST(WaylandProtocol, UnreadableKeymapFallsBackToTheConfiguration) {
+    FakeCompositor compositor("xkb_keymap { this is no keymap", std::nullopt);
+    EXPECT_FALSE(keyboardFromCompositor(compositor.socket()).has_value());
+    const auto services =
+        makeLinuxServices(fixedEnvironment({{"WAYLAND_DISPLAY", compositor.socket()},
+                                            {"XKB_DEFAULT_LAYOUT", "de"},
+                                            {"LANG", "C.UTF-8"}}),
+                          "/nonexistent");
+    EXPECT_EQ(services->keyboardLayout(), 0x04070407U);
+}
+
+TEST(WaylandProtocol, NoCompositorFallsBackToTheConfiguration) {
+    EXPECT_FALSE(keyboardFromCompositor("garbolin-no-such-socket").has_value());
+}
+
+// --- weston ---------------------------------------------------------------
+
+constexpr const char* kWeston = "/usr/bin/weston";
+
+pid_t spawn(const std::vector<std::string>& arguments, char** environment) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, arguments.front().c_str(), nullptr, nullptr, argv.data(),
+                      environment) != 0) {
+        return -1;
+    }
+    return pid;
+}
+
+void runToEnd(const std::vector<std::string>& arguments) {
+    const pid_t pid = spawn(arguments, environ);
+    ASSERT_GT(pid, 0) << arguments.front();
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments.front();
+}
+
+void setServerLayout(const std::string& layout, const std::string& variant = "") {
+    runToEnd({"/usr/bin/setxkbmap", "-layout", layout, "-variant", variant});
+}
+
+// weston on the X server of $DISPLAY: Debian's headless backend has no
+// seat, its X11 backend has one whose keymap is the X server's.
+class Weston {
+  public:
+    Weston() {
+        runtimeDirectory_ =
+            fs::temp_directory_path() / ("garbolin-weston-" + std::to_string(::getpid()));
+        fs::create_directories(runtimeDirectory_);
+        fs::permissions(runtimeDirectory_, fs::perms::owner_all);
+        std::vector<std::string> variables = {"XDG_RUNTIME_DIR=" + runtimeDirectory_.string()};
+        for (char** v = environ; *v; ++v) {
+            if (!std::string_view(*v).starts_with("XDG_RUNTIME_DIR=") &&
+                !std::string_view(*v).starts_with("WAYLAND_DISPLAY=")) {
+                variables.emplace_back(*v);
+            }
+        }
+        std::vector<char*> environment;
+        for (std::string& v : variables) {
+            environment.push_back(v.data());
+        }
+        environment.push_back(nullptr);
+        pid_ = spawn({kWeston, "--backend=x11-backend.so", "--shell=fullscreen-shell.so",
+                      "--no-config", "--idle-time=0", "--socket=" + socketName(),
+                      "--log=" + (runtimeDirectory_ / "weston.log").string()},
+                     environment.data());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pid_ > 0 && !fs::exists(socket()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~Weston() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        fs::remove_all(runtimeDirectory_);
+    }
+    bool running() const { return pid_ > 0 && fs::exists(socket()); }
+    // An absolute path, which libwayland takes as it stands.
+    std::string socket() const { return (runtimeDirectory_ / socketName()).string(); }
+
+  private:
+    static std::string socketName() { return "garbolin-test"; }
+    fs::path runtimeDirectory_;
+    pid_t pid_ = -1;
+};
+
+TEST(Weston, KeyboardComesFromTheCompositor) {
+    ASSERT_TRUE(std::getenv("DISPLAY")) << "run on an X server of its own (with-xvfb.sh)";
+    ASSERT_TRUE(fs::exists(kWeston)) << "weston is not installed";
+    Weston weston;
+    ASSERT_TRUE(weston.running());
+
+    struct Case {
+        const char* layout;
+        std::uint32_t handle;
+        bool spanishUi;
+        std::vector<std::pair<std::uint8_t, std::string>> keyTexts;
+    };
+    const Case cases[] = {
+        {"es", 0x0C0A0C0A, true, {{241, "Ñ"}, {63, "Mayús+ '"}, {8, "RETROCESO"}}},
+        {"de", 0x04070407, false, {{122, "Z"}, {223, "ß"}, {64, "AltGr+ Q"}, {8, "Backspace"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        setServerLayout(c.layout);
+        const auto services = servicesOnWayland(weston.socket());
+        EXPECT_EQ(services->keyboardLayout(), c.handle);
+        const bool spanishUi = core::chooseInterfaceLanguage(*services).spanishUi;
+        EXPECT_EQ(spanishUi, c.spanishUi);
+        for (const auto& [code, text] : c.keyTexts) {
+            EXPECT_EQ(core::keyText(code, *services, spanishUi), text) << int{code};
+        }
+    }
+}
+
+TEST(Weston, LayoutHandleFollowsANewKeymap) {
+    Weston weston;
+    ASSERT_TRUE(weston.running());
+    setServerLayout("es");
+    const auto services = servicesOnWayland(weston.socket());
+    EXPECT_EQ(services->keyboardLayout(), 0x0C0A0C0AU);
+    setServerLayout("us");
+    // weston hands every keyboard the new keymap; the table stays.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (services->keyboardLayout() != 0x04090409U &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
+    EXPECT_EQ(core::keyText(241, *services, true), "Ñ");
+}
+
+}  // namespace
+}  // namespace garbolin::testing
