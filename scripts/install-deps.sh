@@ -11,14 +11,14 @@
 set -euo pipefail
 
 declare -A why packages
-why[run]="to build and run Garbolin (compiler, CMake, Qt 6, xkbcommon, ICU, fontconfig)"
+why[run]="to build and run Garbolin (compiler, CMake, Qt 6, xkbcommon, libwayland, ICU, fontconfig)"
 packages[run]="cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev xkb-data
+  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev libwayland-dev xkb-data
   libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core"
-why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools, clang-format, desktop file and package checks)"
+why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools, weston, clang-format, desktop file and package checks)"
 packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  xvfb xauth x11-xkb-utils xdotool xclip
+  xvfb xauth x11-xkb-utils xdotool xclip weston
   desktop-file-utils appstream groff-base dpkg-dev file"
 why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine)"
 packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth"
