@@ -1,5 +1,6 @@
 #include "TStatusBar.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -15,6 +16,8 @@ void TStatusBar::setSimpleText(const QString& text) {
     if (text != text_) {
         text_ = text;
         update();
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 
@@ -43,10 +46,52 @@ void TStatusBar::paintEvent(QPaintEvent* /*event*/) {
                            : secondTab < 0 ? text_.mid(firstTab + 1)
                                            : text_.mid(firstTab + 1, secondTab - firstTab - 1);
     const QString right = secondTab < 0 ? QString() : text_.mid(secondTab + 1);
+    const QFontMetrics metrics(font());
+    const auto widthOf = [&](const QString& part) {
+        return part.isEmpty() ? 0 : metrics.horizontalAdvance(part);
+    };
+    const PartStarts starts =
+        partStarts(textArea.left(), textArea.right() + 1, widthOf(left), widthOf(centre),
+                   widthOf(right), metrics.horizontalAdvance(QLatin1Char(' ')));
+    // A part moved off its place runs from its start to the end of the
+    // area, clipped there.
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(textArea, flags | Qt::AlignLeft, left);
-    painter.drawText(textArea, flags | Qt::AlignHCenter, centre);
-    painter.drawText(textArea, flags | Qt::AlignRight, right);
+    painter.setClipRect(textArea);
+    const auto draw = [&](const QString& part, bool moved, int start, int alignment) {
+        if (part.isEmpty()) {
+            return;
+        }
+        if (moved) {
+            const QRect from(start, textArea.top(), textArea.right() + 1 - start,
+                             textArea.height());
+            painter.drawText(from, flags | Qt::AlignLeft, part);
+        } else {
+            painter.drawText(textArea, flags | alignment, part);
+        }
+    };
+    draw(left, false, starts.left, Qt::AlignLeft);
+    draw(centre, starts.centreMoved, starts.centre, Qt::AlignHCenter);
+    draw(right, starts.rightMoved, starts.right, Qt::AlignRight);
+}
+
+TStatusBar::PartStarts TStatusBar::partStarts(int left, int right, int leftWidth, int centreWidth,
+                                              int rightWidth, int gap) {
+    PartStarts starts{left, 0, 0, false, false};
+    int end = left + leftWidth;  // where the parts drawn so far end
+    starts.centre = left + (right - left - centreWidth) / 2;
+    if (leftWidth > 0 && centreWidth > 0 && starts.centre < end + gap) {
+        starts.centre = end + gap;
+        starts.centreMoved = true;
+    }
+    if (centreWidth > 0) {
+        end = starts.centre + centreWidth;
+    }
+    starts.right = right - rightWidth;
+    if (rightWidth > 0 && end > left && starts.right < end + gap) {
+        starts.right = end + gap;
+        starts.rightMoved = true;
+    }
+    return starts;
 }
 
 }  // namespace garbolin::ui

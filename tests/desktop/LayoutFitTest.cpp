@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the windows show fits where it is drawn: the status bar's parts
+// never overprint each other.
+
+#include <QImage>
+#include <QtTest>
+
+#include "UiHarness.h"
+#include "widgets/TStatusBar.h"
+
+using garbolin::testing::Harness;
+using garbolin::ui::TStatusBar;
+
+namespace {
+
+// The columns of a status bar that hold ink of the given text.
+std::vector<bool> inkColumns(TStatusBar& bar, const QString& text) {
+    bar.setSimpleText(QString());
+    const QImage blank = bar.grab().toImage();
+    bar.setSimpleText(text);
+    const QImage shown = bar.grab().toImage();
+    std::vector<bool> columns(static_cast<std::size_t>(shown.width()), false);
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (shown.pixel(x, y) != blank.pixel(x, y)) {
+                columns[static_cast<std::size_t>(x)] = true;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+int lastInk(const std::vector<bool>& columns) {
+    for (int x = static_cast<int>(columns.size()) - 1; x >= 0; --x) {
+        if (columns[static_cast<std::size_t>(x)]) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+int firstInk(const std::vector<bool>& columns) {
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        if (columns[x]) {
+            return static_cast<int>(x);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+class LayoutFitTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void statusPartsStartAfterEachOther_data() {
+        QTest::addColumn<QList<int>>("widths");  // left, centre, right
+        QTest::addColumn<QList<int>>("starts");  // left, centre, right
+        // An area from 0 to 600, gap 4.
+        QTest::newRow("centred fits") << QList<int>{100, 200, 0} << QList<int>{0, 200, 600};
+        QTest::newRow("centred would overlap")
+            << QList<int>{280, 170, 0} << QList<int>{0, 284, 600};
+        QTest::newRow("touching counts as overlap")
+            << QList<int>{200, 200, 0} << QList<int>{0, 204, 600};
+        QTest::newRow("no left part") << QList<int>{0, 500, 0} << QList<int>{0, 50, 600};
+        QTest::newRow("right part after the centred one")
+            << QList<int>{100, 300, 200} << QList<int>{0, 150, 454};
+        QTest::newRow("right part alone") << QList<int>{0, 0, 100} << QList<int>{0, 300, 500};
+    }
+    void statusPartsStartAfterEachOther() {
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, starts);
+        const TStatusBar::PartStarts got =
+            TStatusBar::partStarts(0, 600, widths[0], widths[1], widths[2], 4);
+        QCOMPARE(got.left, starts[0]);
+        if (widths[1] > 0) {
+            QCOMPARE(got.centre, starts[1]);
+        }
+        if (widths[2] > 0) {
+            QCOMPARE(got.right, starts[2]);
+        }
+    }
+
+    // After Tab the control-character name and the centred key text of the
+    // English window would meet in the middle of the bar.
+    void longStatusTextIsNotOverprinted() {
+        Harness h;
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        TStatusBar& bar = *h.window.StatusBar1;
+        const QString left = QStringLiteral("Control character:    HT (Horizontal tabulation)");
+        const QString centre = QStringLiteral("Tabulación horizontal (Spanish)");
+        const int leftEnd = lastInk(inkColumns(bar, left));
+        const std::vector<bool> both = inkColumns(bar, left + QLatin1Char('\t') + centre);
+        const std::vector<bool> centreAlone = inkColumns(bar, QLatin1Char('\t') + centre);
+        QVERIFY(leftEnd > 0);
+        // The centred part, drawn beside the left one, starts after its end.
+        int firstCentreInk = -1;
+        for (int x = leftEnd + 1; x < static_cast<int>(both.size()); ++x) {
+            if (both[static_cast<std::size_t>(x)]) {
+                firstCentreInk = x;
+                break;
+            }
+        }
+        QVERIFY(firstCentreInk > leftEnd + 1);
+        QVERIFY2(firstInk(centreAlone) <= leftEnd,
+                 "the centred text alone must reach into the left part, or this shows nothing");
+        // Nothing of the centred part was lost at the end either.
+        QCOMPARE(lastInk(both) - firstCentreInk, lastInk(centreAlone) - firstInk(centreAlone));
+    }
+};
+
+QTEST_MAIN(LayoutFitTest)
+#include "LayoutFitTest.moc"
