@@ -8,10 +8,10 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "ShellVariables.h"
 #include "WaylandKeyboard.h"
 
 namespace garbolin::linux_backend {
@@ -63,20 +63,6 @@ std::optional<RuleNames> serverRuleNames(xcb_connection_t* connection, xcb_windo
     }
     fields.resize(5);
     return RuleNames{fields[0], fields[1], fields[2], fields[3], fields[4]};
-}
-
-std::string unquoted(std::string value) {
-    const auto first = value.find_first_not_of(" \t");
-    const auto last = value.find_last_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return {};
-    }
-    value = value.substr(first, last - first + 1);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return value;
 }
 
 }  // namespace
@@ -208,25 +194,12 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
                          valueOr(environment, "XKB_DEFAULT_VARIANT"),
                          valueOr(environment, "XKB_DEFAULT_OPTIONS")};
     }
-    std::ifstream file(keyboardFile);
     RuleNames names;
-    std::string line;
-    while (std::getline(file, line)) {
-        const auto equals = line.find('=');
-        if (line.empty() || line.front() == '#' || equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = unquoted(line.substr(0, equals));
-        const std::string value = unquoted(line.substr(equals + 1));
-        if (key == "XKBMODEL") {
-            names.model = value;
-        } else if (key == "XKBLAYOUT") {
-            names.layout = value;
-        } else if (key == "XKBVARIANT") {
-            names.variant = value;
-        } else if (key == "XKBOPTIONS") {
-            names.options = value;
-        }
+    if (const auto file = readShellVariableFile(keyboardFile, stderr)) {
+        names.model = file->valueOf("XKBMODEL");
+        names.layout = file->valueOf("XKBLAYOUT");
+        names.variant = file->valueOf("XKBVARIANT");
+        names.options = file->valueOf("XKBOPTIONS");
     }
     if (names.layout.empty()) {
         return std::nullopt;
