@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -127,6 +128,40 @@ class XServerTest : public QObject {
         QTest::qWait(100);
         QCOMPARE(keyDownCodes(), (QList<uint>{0xDE, 0x41}));
         run("setxkbmap", {"us"});
+        h.preview.hide();
+    }
+
+    // The Menu key raises its key-down, and only then the grid's popup menu
+    // opens.
+    void menuKeyRaisesKeyDownBeforeTheMenu() {
+        FakeServices fake = usKeysyms();
+        fake.nativeKeys[0xFF67] = 0x5D;  // XK_Menu
+        Harness h(std::move(fake));
+        QSignalSpy keyDowns(&h.window, &garbolin::ui::TASCII::KeyDown);
+        auto status = [&] { return h.window.StatusBar1->SimpleText(); };
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+
+        QString statusWhenShown;
+        QMenu* shownMenu = nullptr;
+        for (QMenu* menu : h.window.findChildren<QMenu*>()) {
+            connect(menu, &QMenu::aboutToShow, this, [&, menu] {
+                shownMenu = menu;
+                statusWhenShown = status();
+            });
+        }
+        run("xdotool", {"key", "--delay", "30", "Menu"});
+        QTRY_VERIFY(shownMenu != nullptr);
+        const QString expected =
+            QStringLiteral("Virtual key code: [Hex] 5D\tApplications key (M$ keyboard)");
+        QCOMPARE(statusWhenShown, expected);
+        QCOMPARE(shownMenu->objectName(), QStringLiteral("PopupMenu2"));
+        QCOMPARE(keyDowns.count(), 1);
+        shownMenu->close();
+        QTest::qWait(100);
+        QCOMPARE(keyDowns.count(), 1);
+        QCOMPARE(status(), expected);
         h.preview.hide();
     }
 

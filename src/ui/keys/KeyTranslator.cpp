@@ -2,6 +2,7 @@
 #include "keys/KeyTranslator.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,6 +13,9 @@
 namespace garbolin::ui {
 
 namespace {
+
+// The Menu (Applications) key's code on every layout.
+constexpr uint kApplicationsKey = 0x5D;
 
 // The character a key event produces, delivered after the key-down has
 // been handled, as the window system posts it.
@@ -94,6 +98,11 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
         case QEvent::InputMethod:
             return isKeyTarget(watched) && keyEvent(watched, *event);
+        case QEvent::ContextMenu: {
+            const auto& menu = static_cast<const QContextMenuEvent&>(*event);
+            return menu.reason() == QContextMenuEvent::Keyboard && !resendingMenuRequest_ &&
+                   isKeyTarget(watched) && menuKeyPressed(menu);
+        }
         default:
             return false;
     }
@@ -130,6 +139,10 @@ bool KeyTranslator::keyEvent(QObject* watched, QEvent& event) {
 bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
     const PendingKeyPresses::Arrival arrival = pendingPresses_.arrived(key.nativeScanCode());
     raiseKeptKeyDowns(arrival.kept);
+    const bool menuKey = key.key() == Qt::Key_Menu;
+    const bool raisedByRequest = menuKey && menuKeyDownByRequest_;
+    menuKeyDownByRequest_ = false;
+    menuKeyDownByPress_ = menuKey && !raisedByRequest;
     // The grid keeps Tab and the arrow keys for itself.
     const DialogKey use = watched == &grid_ ? DialogKey::None : dialogKeyOf(watched, key);
     if (use == DialogKey::PressesButton) {
@@ -139,10 +152,30 @@ bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
     if (use == DialogKey::MovesFocus) {
         return false;
     }
-    previewKey(key, !arrival.alreadyRaised);
+    previewKey(key, !arrival.alreadyRaised && !raisedByRequest);
     // The key-down has taken the focus to the grid: the button it left does
     // nothing more with the key.
     return qobject_cast<QAbstractButton*>(watched) != nullptr;
+}
+
+// The window system turns a press of the Menu key into a menu request
+// too, before the press itself on X11; by the time the press comes, the
+// popup menu has the keyboard. The key-down comes first, then the menu of
+// the control that has the focus after it.
+bool KeyTranslator::menuKeyPressed(const QContextMenuEvent& menu) {
+    if (!menuKeyDownByPress_) {
+        emit keyDown(kApplicationsKey);
+        menuKeyDownByRequest_ = true;
+    }
+    menuKeyDownByPress_ = false;
+    QWidget* focused = window_.focusWidget();
+    QWidget* target = focused != nullptr ? focused : &window_;
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, target->mapFromGlobal(menu.globalPos()),
+                              menu.globalPos(), menu.modifiers());
+    resendingMenuRequest_ = true;
+    QCoreApplication::sendEvent(target, &request);
+    resendingMenuRequest_ = false;
+    return true;
 }
 
 void KeyTranslator::raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses) {

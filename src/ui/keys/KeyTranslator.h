@@ -8,6 +8,7 @@
 #include "keys/PendingKeyPresses.h"
 #include "platform/SystemServices.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -46,6 +47,7 @@ class KeyTranslator : public QObject {
     // with.
     bool keyEvent(QObject* watched, QEvent& event);
     bool keyPressed(QObject* watched, const QKeyEvent& key);
+    bool menuKeyPressed(const QContextMenuEvent& menu);
     void previewKey(const QKeyEvent& event, bool raiseKeyDown);
     void raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses);
     void postCharacters(const QString& text);
@@ -55,6 +57,12 @@ class KeyTranslator : public QObject {
     SystemServices& services_;
     PendingKeyPresses pendingPresses_;
     std::unique_ptr<KeyPressWatch> keyPressWatch_;
+    // The Menu key's key-down, raised by whichever of its two events came
+    // first: its key press, or the menu request the window system makes
+    // of it.
+    bool menuKeyDownByPress_ = false;
+    bool menuKeyDownByRequest_ = false;
+    bool resendingMenuRequest_ = false;
 };
 
 }  // namespace garbolin::ui
