@@ -13,6 +13,7 @@
 #include "core/TableRows.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/FontFamilies.h"
+#include "platform/linux/KeyboardMap.h"
 #include "platform/linux/LinuxServices.h"
 
 namespace {
@@ -44,6 +45,22 @@ void BM_CreatePlatformServices(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreatePlatformServices)->Unit(benchmark::kMillisecond);
+
+// The key search alone, on a keymap compiled once: the part of the start
+// that is the program's own work.
+void BM_KeyboardMapOfKeymap(benchmark::State& state) {
+    const auto keyboard = keyboardFromNames({"evdev", "pc105", "es", "", ""});
+    if (!keyboard) {
+        state.SkipWithError("the Spanish keymap does not compile");
+        return;
+    }
+    for (auto _ : state) {
+        KeyboardMap map(XkbKeymapPtr(xkb_keymap_ref(keyboard->keymap.get())), keyboard->layoutIndex,
+                        keyboard->model, true);
+        benchmark::DoNotOptimize(map.keyForCharacter(U'@'));
+    }
+}
+BENCHMARK(BM_KeyboardMapOfKeymap)->Unit(benchmark::kMicrosecond);
 
 void BM_TableRowsOnXkb(benchmark::State& state) {
     const LinuxServices services = spanishServices();

@@ -4,8 +4,6 @@ namespace garbolin::core {
 
 namespace {
 
-constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
-constexpr unsigned kShiftAltGrState = kShiftBit | kCtrlBit | kAltBit;
 constexpr unsigned kNoKeyState = 0xFF;
 
 // Code 3 always reads the same, whatever the layout reports for it.
@@ -17,7 +15,7 @@ constexpr std::string_view kCtrlCText = "Ctrl+ C";
 std::string modifierPrefix(unsigned shiftState, bool spanishUi) {
     const std::string_view shift = spanishUi ? "Mayús+ " : "Shift+ ";
     constexpr std::string_view altGr = "AltGr+ ";
-    if (shiftState == kShiftAltGrState) {
+    if (shiftState == (kShiftBit | kAltGrState)) {
         return std::string(shift).append(altGr);
     }
     if (shiftState == kAltGrState) {

@@ -17,6 +17,8 @@ namespace garbolin {
 inline constexpr unsigned kShiftBit = 1;
 inline constexpr unsigned kCtrlBit = 2;
 inline constexpr unsigned kAltBit = 4;
+// AltGr, which Windows reports as Ctrl+Alt.
+inline constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
 
 // Font type bits of a font family.
 inline constexpr unsigned kRasterFontType = 1;

@@ -177,11 +177,36 @@ constexpr std::array kPositions = {
     role("COMP", E | 0x5D, 0x5D, "Menu", "MENÚ"),
 };
 
-}  // namespace
+struct DeadKey {
+    xkb_keysym_t sym;
+    char32_t spacing;
+};
+constexpr std::array kDeadKeys = {
+    DeadKey{XKB_KEY_dead_grave, U'`'},          DeadKey{XKB_KEY_dead_acute, U'\u00B4'},
+    DeadKey{XKB_KEY_dead_circumflex, U'^'},     DeadKey{XKB_KEY_dead_tilde, U'~'},
+    DeadKey{XKB_KEY_dead_diaeresis, U'\u00A8'}, DeadKey{XKB_KEY_dead_cedilla, U'\u00B8'},
+    DeadKey{XKB_KEY_dead_macron, U'\u00AF'},    DeadKey{XKB_KEY_dead_abovering, U'\u02DA'},
+    DeadKey{XKB_KEY_dead_caron, U'\u02C7'},     DeadKey{XKB_KEY_dead_breve, U'\u02D8'},
+    DeadKey{XKB_KEY_dead_ogonek, U'\u02DB'},    DeadKey{XKB_KEY_dead_doubleacute, U'\u02DD'},
+    DeadKey{XKB_KEY_dead_abovedot, U'\u02D9'},
+};
 
-std::span<const KeyPosition> keyPositions() {
-    return kPositions;
-}
+// The keypad's keysyms with Num Lock off, apart from the digits.
+struct KeypadSym {
+    xkb_keysym_t sym;
+    unsigned virtualKey;
+};
+constexpr std::array kKeypadSyms = {
+    KeypadSym{XKB_KEY_KP_Decimal, 0x6E}, KeypadSym{XKB_KEY_KP_Separator, 0x6C},
+    KeypadSym{XKB_KEY_KP_Home, 0x24},    KeypadSym{XKB_KEY_KP_Up, 0x26},
+    KeypadSym{XKB_KEY_KP_Prior, 0x21},   KeypadSym{XKB_KEY_KP_Left, 0x25},
+    KeypadSym{XKB_KEY_KP_Begin, 0x0C},   KeypadSym{XKB_KEY_KP_Right, 0x27},
+    KeypadSym{XKB_KEY_KP_End, 0x23},     KeypadSym{XKB_KEY_KP_Down, 0x28},
+    KeypadSym{XKB_KEY_KP_Next, 0x22},    KeypadSym{XKB_KEY_KP_Insert, 0x2D},
+    KeypadSym{XKB_KEY_KP_Delete, 0x2E},
+};
+
+}  // namespace
 
 const KeyPosition* keyPositionOfName(std::string_view xkbName) {
     // Some keymaps name the menu key MENU instead of COMP.
@@ -210,6 +235,21 @@ bool isOnKeyboard(const KeyPosition& position, std::string_view model) {
 
 std::span<const unsigned> oemVirtualKeys() {
     return kOemVirtualKeys;
+}
+
+char32_t spacingCharacterOfDeadKey(xkb_keysym_t sym) {
+    const auto found = std::find_if(kDeadKeys.begin(), kDeadKeys.end(),
+                                    [&](const DeadKey& d) { return d.sym == sym; });
+    return found == kDeadKeys.end() ? 0 : found->spacing;
+}
+
+unsigned keypadVirtualKeyOfSym(xkb_keysym_t sym) {
+    if (sym >= XKB_KEY_KP_0 && sym <= XKB_KEY_KP_9) {
+        return 0x60 + (sym - XKB_KEY_KP_0);
+    }
+    const auto found = std::find_if(kKeypadSyms.begin(), kKeypadSyms.end(),
+                                    [&](const KeypadSym& k) { return k.sym == sym; });
+    return found == kKeypadSyms.end() ? 0 : found->virtualKey;
 }
 
 }  // namespace garbolin::linux_backend

@@ -3,7 +3,10 @@
 // The physical keys of a PC keyboard, by their XKB key names: the scan code
 // that Windows reports for each, the virtual-key code of keys with a fixed
 // role, the virtual-key code of each character key's position on a US
-// keyboard, and the names of keys that carry no character.
+// keyboard, and the names of keys that carry no character. Beside them, the
+// keysyms that need a table of their own: dead keys and the keypad.
+
+#include <xkbcommon/xkbcommon.h>
 
 #include <span>
 #include <string_view>
@@ -35,13 +38,19 @@ struct KeyPosition {
 // keys); nobody can press those.
 bool isOnKeyboard(const KeyPosition& position, std::string_view model);
 
-std::span<const KeyPosition> keyPositions();
-
 // The position of an XKB key name, or null for a key without a scan code.
 const KeyPosition* keyPositionOfName(std::string_view xkbName);
 
 // The codes Windows gives to the non-letter character keys, in the order in
 // which they are handed to keys whose US position is already taken.
 std::span<const unsigned> oemVirtualKeys();
+
+// The spacing form of a dead key, which is what its key cap shows; 0 for a
+// keysym that is no dead key.
+char32_t spacingCharacterOfDeadKey(xkb_keysym_t sym);
+
+// The code of a keypad key as the key event reports it: with Num Lock off
+// the keypad moves the cursor. 0 for a keysym of no keypad key.
+unsigned keypadVirtualKeyOfSym(xkb_keysym_t sym);
 
 }  // namespace garbolin::linux_backend

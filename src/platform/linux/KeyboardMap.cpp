@@ -13,7 +13,6 @@ namespace {
 
 constexpr unsigned kFirstKeycode = 8;
 constexpr unsigned kLastKeycode = 255;
-constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
 
 bool isLatinLetter(xkb_keysym_t sym) {
     return (sym >= XKB_KEY_a && sym <= XKB_KEY_z) || (sym >= XKB_KEY_A && sym <= XKB_KEY_Z);
@@ -29,70 +28,19 @@ bool isTypedText(char32_t c) {
     return c >= 0x20 && !(c >= 0x7F && c < 0xA0);
 }
 
-// The spacing form of a dead key, which is what its key cap shows.
-char32_t spacingCharacterOfDeadKey(xkb_keysym_t sym) {
-    struct DeadKey {
-        xkb_keysym_t sym;
-        char32_t character;
-    };
-    static constexpr std::array kDeadKeys = {
-        DeadKey{XKB_KEY_dead_grave, U'`'},          DeadKey{XKB_KEY_dead_acute, U'\u00B4'},
-        DeadKey{XKB_KEY_dead_circumflex, U'^'},     DeadKey{XKB_KEY_dead_tilde, U'~'},
-        DeadKey{XKB_KEY_dead_diaeresis, U'\u00A8'}, DeadKey{XKB_KEY_dead_cedilla, U'\u00B8'},
-        DeadKey{XKB_KEY_dead_macron, U'\u00AF'},    DeadKey{XKB_KEY_dead_abovering, U'\u02DA'},
-        DeadKey{XKB_KEY_dead_caron, U'\u02C7'},     DeadKey{XKB_KEY_dead_breve, U'\u02D8'},
-        DeadKey{XKB_KEY_dead_ogonek, U'\u02DB'},    DeadKey{XKB_KEY_dead_doubleacute, U'\u02DD'},
-        DeadKey{XKB_KEY_dead_abovedot, U'\u02D9'},
-    };
-    for (const DeadKey& d : kDeadKeys) {
-        if (d.sym == sym) {
-            return d.character;
-        }
-    }
-    return 0;
-}
-
 xkb_mod_mask_t maskOf(xkb_keymap* keymap, const char* name) {
     const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap, name);
     return index == XKB_MOD_INVALID ? 0 : xkb_mod_mask_t{1} << index;
 }
 
-// The code of a keypad key as the key event reports it: with Num Lock off
-// the keypad moves the cursor.
-unsigned keypadVirtualKeyOfSym(xkb_keysym_t sym) {
-    if (sym >= XKB_KEY_KP_0 && sym <= XKB_KEY_KP_9) {
-        return 0x60 + (sym - XKB_KEY_KP_0);
-    }
-    switch (sym) {
-        case XKB_KEY_KP_Decimal:
-            return 0x6E;
-        case XKB_KEY_KP_Separator:
-            return 0x6C;
-        case XKB_KEY_KP_Home:
-            return 0x24;
-        case XKB_KEY_KP_Up:
-            return 0x26;
-        case XKB_KEY_KP_Prior:
-            return 0x21;
-        case XKB_KEY_KP_Left:
-            return 0x25;
-        case XKB_KEY_KP_Begin:
-            return 0x0C;
-        case XKB_KEY_KP_Right:
-            return 0x27;
-        case XKB_KEY_KP_End:
-            return 0x23;
-        case XKB_KEY_KP_Down:
-            return 0x28;
-        case XKB_KEY_KP_Next:
-            return 0x22;
-        case XKB_KEY_KP_Insert:
-            return 0x2D;
-        case XKB_KEY_KP_Delete:
-            return 0x2E;
-        default:
-            return 0;
-    }
+// The characters that Ctrl types with the key of '@', '[', '\', ']', '^' or
+// '_': NUL and 27 to 31.
+bool typesControlWithCtrl(char32_t ascii) {
+    return ascii == U'@' || (ascii >= U'[' && ascii <= U'_');
+}
+
+bool isControlCharacter(char32_t c) {
+    return c < 0x20 || c == 0x7F;
 }
 
 // Where the keys that may share a character with another key sit, to tell
@@ -182,12 +130,13 @@ void KeyboardMap::readKeys(std::string_view model) {
 void KeyboardMap::findModifiers() {
     shiftMask_ = maskOf(keymap_.get(), XKB_MOD_NAME_SHIFT);
     controlMask_ = maskOf(keymap_.get(), XKB_MOD_NAME_CTRL);
-    const xkb_mod_mask_t altMask = maskOf(keymap_.get(), XKB_MOD_NAME_ALT);
+    altMask_ = maskOf(keymap_.get(), XKB_MOD_NAME_ALT);
 
     // What each real key sets when pressed alone. Keys without a scan code
     // (the virtual level-three key of many keymaps) do not count: nobody can
     // press them.
     bool shiftReachable = false;
+    bool controlReachable = false;
     bool altReachable = false;
     for (const Key& key : keys_) {
         if (!key.pressable) {
@@ -205,35 +154,32 @@ void KeyboardMap::findModifiers() {
             continue;
         }
         shiftReachable = shiftReachable || produced == shiftMask_;
-        controlReachable_ = controlReachable_ || produced == controlMask_;
-        altReachable = altReachable || produced == altMask;
+        controlReachable = controlReachable || produced == controlMask_;
+        altReachable = altReachable || produced == altMask_;
         if (key.baseSym == XKB_KEY_ISO_Level3_Shift && levelThreeMask_ == 0) {
             levelThreeMask_ = produced;
         }
     }
 
-    // In the order of preference of the shift states.
-    reachable_.push_back({0, 0, 0});
-    if (shiftReachable) {
-        reachable_.push_back({shiftMask_, kShiftBit, 1});
-    }
+    // In the order of preference of the shift states, each alone and with
+    // Shift.
+    const auto add = [&](xkb_mod_mask_t mask, unsigned shiftState) {
+        const int rank = static_cast<int>(reachable_.size());
+        reachable_.push_back({mask, shiftState, rank, stateWith(mask)});
+        if (shiftReachable) {
+            reachable_.push_back({mask | shiftMask_, shiftState | kShiftBit, rank + 1,
+                                  stateWith(mask | shiftMask_)});
+        }
+    };
+    add(0, 0);
     if (levelThreeMask_ != 0) {
-        reachable_.push_back({levelThreeMask_, kAltGrState, 2});
-        if (shiftReachable) {
-            reachable_.push_back({shiftMask_ | levelThreeMask_, kShiftBit | kAltGrState, 3});
-        }
+        add(levelThreeMask_, kAltGrState);
     }
-    if (controlReachable_) {
-        reachable_.push_back({controlMask_, kCtrlBit, 4});
-        if (shiftReachable) {
-            reachable_.push_back({shiftMask_ | controlMask_, kShiftBit | kCtrlBit, 5});
-        }
+    if (controlReachable) {
+        add(controlMask_, kCtrlBit);
     }
     if (altReachable) {
-        reachable_.push_back({altMask, kAltBit, 6});
-        if (shiftReachable) {
-            reachable_.push_back({shiftMask_ | altMask, kShiftBit | kAltBit, 7});
-        }
+        add(altMask_, kAltBit);
     }
 }
 
@@ -345,129 +291,128 @@ void KeyboardMap::qualifySharedNames(bool spanishNames) {
     }
 }
 
-bool KeyboardMap::keepsLevelWith(const Key& key, xkb_mod_mask_t mods) const {
-    const XkbStatePtr with = stateWith(mods);
-    const XkbStatePtr without = stateWith(mods & ~controlMask_);
-    return with && without &&
-           xkb_state_key_get_level(with.get(), key.keycode, layout_) ==
-               xkb_state_key_get_level(without.get(), key.keycode, layout_);
+const KeyboardMap::Modifiers* KeyboardMap::reachable(unsigned shiftState) const {
+    const auto found = std::find_if(reachable_.begin(), reachable_.end(),
+                                    [&](const Modifiers& m) { return m.shiftState == shiftState; });
+    return found == reachable_.end() ? nullptr : &*found;
+}
+
+xkb_keysym_t KeyboardMap::symWith(const Key& key, const Modifiers& mods) {
+    return xkb_state_key_get_one_sym(mods.state.get(), key.keycode);
+}
+
+// Whether the key stays on its level when Ctrl joins the other modifiers of
+// `mods`: then Ctrl gives a control character of the key's own.
+bool KeyboardMap::keepsLevelWithControl(const Key& key, const Modifiers& mods) const {
+    const Modifiers* withoutControl = reachable(mods.shiftState & ~kCtrlBit);
+    return withoutControl &&
+           xkb_state_key_get_level(mods.state.get(), key.keycode, layout_) ==
+               xkb_state_key_get_level(withoutControl->state.get(), key.keycode, layout_);
+}
+
+void KeyboardMap::offer(char32_t character, const Key& key, const Modifiers& mods) {
+    if (key.virtualKey == 0 || !key.pressable) {
+        return;
+    }
+    const Candidate candidate{
+        mods.rank, key.position->keypad, key.keycode, {key.virtualKey, mods.shiftState}};
+    const auto [held, inserted] = characters_.try_emplace(character, candidate);
+    if (!inserted && candidate.betterThan(held->second)) {
+        held->second = candidate;
+    }
 }
 
 void KeyboardMap::collectCharacters() {
-    const xkb_mod_mask_t controlOrAlt = controlMask_ | maskOf(keymap_.get(), XKB_MOD_NAME_ALT);
+    const bool haveStates = std::all_of(reachable_.begin(), reachable_.end(),
+                                        [](const Modifiers& m) { return m.state != nullptr; });
+    if (!haveStates) {
+        return;
+    }
+    collectTypedText();
+    collectKeysOfControlCharacters();
+    if (const Modifiers* control = reachable(kCtrlBit)) {
+        collectControlWithKeys(*control);
+        collectControlWithPunctuation();
+    }
+}
+
+void KeyboardMap::collectTypedText() {
+    const xkb_mod_mask_t controlOrAlt = controlMask_ | altMask_;
     for (const Modifiers& mods : reachable_) {
-        const XkbStatePtr state = stateWith(mods.mask);
-        if (!state) {
-            return;
-        }
         const bool needsControlOrAlt = (mods.shiftState & kAltGrState) != 0 &&
                                        mods.shiftState != kAltGrState &&
                                        mods.shiftState != (kAltGrState | kShiftBit);
         for (const Key& key : keys_) {
-            if (key.virtualKey == 0 || !key.pressable) {
-                continue;
-            }
-            const char32_t c =
-                xkb_keysym_to_utf32(xkb_state_key_get_one_sym(state.get(), key.keycode));
+            const char32_t c = xkb_keysym_to_utf32(symWith(key, mods));
             if (!isTypedText(c)) {
                 continue;
             }
             // Ctrl or Alt that the key ignores gives no character of its own
             // (on Windows, Ctrl with a letter gives a control character).
-            if (needsControlOrAlt && xkb_state_mod_mask_remove_consumed(
-                                         state.get(), key.keycode, mods.mask & controlOrAlt) != 0) {
+            if (needsControlOrAlt &&
+                xkb_state_mod_mask_remove_consumed(mods.state.get(), key.keycode,
+                                                   mods.mask & controlOrAlt) != 0) {
                 continue;
             }
-            const Candidate candidate{
-                mods.rank, key.position->keypad, key.keycode, {key.virtualKey, mods.shiftState}};
-            const auto [it, inserted] = characters_.try_emplace(c, candidate);
-            if (!inserted && candidate.betterThan(it->second)) {
-                it->second = candidate;
-            }
+            offer(c, key, mods);
         }
-    }
-    for (char32_t c = 0; c < 0x20; ++c) {
-        if (auto candidate = controlCharacter(c)) {
-            characters_[c] = *candidate;
-        }
-    }
-    if (auto candidate = controlCharacter(0x7F)) {
-        characters_[0x7F] = *candidate;
     }
 }
 
-std::optional<KeyboardMap::Candidate> KeyboardMap::controlCharacter(char32_t character) const {
-    std::optional<Candidate> best;
-    const auto offer = [&](const Key& key, const Modifiers& mods) {
-        const Candidate candidate{
-            mods.rank, key.position->keypad, key.keycode, {key.virtualKey, mods.shiftState}};
-        if (key.virtualKey != 0 && key.pressable && (!best || candidate.betterThan(*best))) {
-            best = candidate;
-        }
-    };
-    const auto reachable = [&](unsigned shiftState) -> const Modifiers* {
-        const auto found =
-            std::find_if(reachable_.begin(), reachable_.end(),
-                         [&](const Modifiers& m) { return m.shiftState == shiftState; });
-        return found == reachable_.end() ? nullptr : &*found;
-    };
-
-    // Backspace, Tab, Enter and Esc type their control character
-    // themselves (Delete types none).
+// Backspace, Tab, Enter and Esc type their control character themselves
+// (Delete types none).
+void KeyboardMap::collectKeysOfControlCharacters() {
     for (const unsigned shiftState : {0U, kShiftBit}) {
         const Modifiers* mods = reachable(shiftState);
-        const XkbStatePtr state = mods ? stateWith(mods->mask) : nullptr;
-        if (!state) {
+        if (!mods) {
             continue;
         }
         for (const Key& key : keys_) {
-            const xkb_keysym_t sym = xkb_state_key_get_one_sym(state.get(), key.keycode);
-            if (character != 0 && sym != XKB_KEY_Delete && sym != XKB_KEY_KP_Delete &&
-                xkb_keysym_to_utf32(sym) == character) {
-                offer(key, *mods);
+            const xkb_keysym_t sym = symWith(key, *mods);
+            const char32_t c = xkb_keysym_to_utf32(sym);
+            if (c != 0 && isControlCharacter(c) && sym != XKB_KEY_Delete &&
+                sym != XKB_KEY_KP_Delete) {
+                offer(c, key, *mods);
             }
         }
     }
+}
 
-    const Modifiers* control = reachable(kCtrlBit);
-    if (!control) {
-        return best;
-    }
-    if (character >= 1 && character <= 26) {
-        const Key* letter = keyOfVirtualKey('A' + character - 1);
-        if (letter && keepsLevelWith(*letter, control->mask)) {
-            offer(*letter, *control);
+// Ctrl with a letter types the letter's control character, Ctrl+Enter a
+// line feed and Ctrl+Backspace DEL.
+void KeyboardMap::collectControlWithKeys(const Modifiers& control) {
+    for (char32_t c = 1; c <= 26; ++c) {
+        const Key* letter = keyOfVirtualKey('A' + c - 1);
+        if (letter && keepsLevelWithControl(*letter, control)) {
+            offer(c, *letter, control);
         }
     }
     for (const Key& key : keys_) {
-        const bool withControl = (character == 0x0A && (key.baseSym == XKB_KEY_Return ||
-                                                        key.baseSym == XKB_KEY_KP_Enter)) ||
-                                 (character == 0x7F && key.baseSym == XKB_KEY_BackSpace);
-        if (withControl) {
-            offer(key, *control);
+        if (key.baseSym == XKB_KEY_Return || key.baseSym == XKB_KEY_KP_Enter) {
+            offer(0x0A, key, control);
+        } else if (key.baseSym == XKB_KEY_BackSpace) {
+            offer(0x7F, key, control);
         }
     }
-    // The rest of the C0 range: Ctrl with the key of '@', '[', '\', ']', '^'
-    // or '_', Shift included where the character needs it.
-    if (character == 0 || (character >= 27 && character < 0x20)) {
-        const char32_t ascii = character | 0x40;
-        for (const unsigned shiftState : {kCtrlBit, kCtrlBit | kShiftBit}) {
-            const Modifiers* mods = reachable(shiftState);
-            const XkbStatePtr state = mods ? stateWith(mods->mask & ~controlMask_) : nullptr;
-            if (!state) {
-                continue;
-            }
-            for (const Key& key : keys_) {
-                if (key.position->roleVirtualKey == 0 &&
-                    xkb_keysym_to_utf32(xkb_state_key_get_one_sym(state.get(), key.keycode)) ==
-                        ascii &&
-                    keepsLevelWith(key, mods->mask)) {
-                    offer(key, *mods);
-                }
+}
+
+// The rest of the C0 range: Ctrl with the key of '@', '[', '\', ']', '^' or
+// '_', Shift included where the character needs it.
+void KeyboardMap::collectControlWithPunctuation() {
+    for (const unsigned shiftState : {kCtrlBit, kCtrlBit | kShiftBit}) {
+        const Modifiers* mods = reachable(shiftState);
+        const Modifiers* withoutControl = reachable(shiftState & ~kCtrlBit);
+        if (!mods || !withoutControl) {
+            continue;
+        }
+        for (const Key& key : keys_) {
+            const char32_t ascii = xkb_keysym_to_utf32(symWith(key, *withoutControl));
+            if (key.position->roleVirtualKey == 0 && typesControlWithCtrl(ascii) &&
+                keepsLevelWithControl(key, *mods)) {
+                offer(ascii & 0x1F, key, *mods);
             }
         }
     }
-    return best;
 }
 
 const KeyboardMap::Key* KeyboardMap::keyOfVirtualKey(unsigned virtualKey) const {

@@ -66,10 +66,13 @@ class KeyboardMap {
         KeyScan scan;
         bool betterThan(const Candidate& other) const;
     };
+    // A modifier set that some key produces, and the state of the active
+    // layout with it.
     struct Modifiers {
         xkb_mod_mask_t mask = 0;
         unsigned shiftState = 0;
         int rank = 0;
+        XkbStatePtr state;
     };
 
     XkbStatePtr stateWith(xkb_mod_mask_t mods) const;
@@ -78,10 +81,17 @@ class KeyboardMap {
     void assignVirtualKeys();
     void nameKeys(bool spanishNames);
     void qualifySharedNames(bool spanishNames);
+    const Modifiers* reachable(unsigned shiftState) const;
+    static xkb_keysym_t symWith(const Key& key, const Modifiers& mods);
+    bool keepsLevelWithControl(const Key& key, const Modifiers& mods) const;
+    void offer(char32_t character, const Key& key, const Modifiers& mods);
+    // The searches for the key of each character, in their own rules.
     void collectCharacters();
-    std::optional<Candidate> controlCharacter(char32_t character) const;
+    void collectTypedText();
+    void collectKeysOfControlCharacters();
+    void collectControlWithKeys(const Modifiers& control);
+    void collectControlWithPunctuation();
     const Key* keyOfVirtualKey(unsigned virtualKey) const;
-    bool keepsLevelWith(const Key& key, xkb_mod_mask_t mods) const;
 
     XkbKeymapPtr keymap_;
     xkb_layout_index_t layout_;
@@ -89,8 +99,8 @@ class KeyboardMap {
     std::vector<Modifiers> reachable_;  // modifier sets some key produces
     xkb_mod_mask_t shiftMask_ = 0;
     xkb_mod_mask_t controlMask_ = 0;
+    xkb_mod_mask_t altMask_ = 0;
     xkb_mod_mask_t levelThreeMask_ = 0;
-    bool controlReachable_ = false;
     std::unordered_map<char32_t, Candidate> characters_;
     std::unordered_map<unsigned, std::size_t> keyIndexOfVirtualKey_;
     std::unordered_map<unsigned, std::size_t> keyIndexOfScanCode_;
