@@ -341,7 +341,8 @@ void TASCII::ComboBox1DrawItem(int Index, const QRect& Rect, int State) {
     }
     const QPixmap picture = image->pixmap();
     canvas->drawPixmap(Rect.left() + 2, Rect.top() + 2, picture);
-    canvas->drawText(Rect.adjusted(picture.width() + 6, 0, 0, 0),
+    const int pictureWidth = qRound(picture.deviceIndependentSize().width());
+    canvas->drawText(Rect.adjusted(pictureWidth + 6, 0, 0, 0),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ComboBox1->itemText(Index));
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the windows show fits where it is drawn: the status bar's parts
-// never overprint each other.
+// What the windows show fits where it is drawn, at scale 1 and (run again
+// with QT_SCALE_FACTOR=2) at scale 2: the status bar's parts never
+// overprint each other, and the pictures have the screen's resolution.
 
 #include <QImage>
 #include <QtTest>
 
 #include "UiHarness.h"
+#include "widgets/FontPictures.h"
+#include "widgets/TBitBtn.h"
 #include "widgets/TStatusBar.h"
 
 using garbolin::testing::Harness;
@@ -38,6 +41,21 @@ int lastInk(const std::vector<bool>& columns) {
         }
     }
     return -1;
+}
+
+// A picture drawn for a finer screen has detail of its own: some 2 x 2
+// block of its device pixels is not of one colour.
+bool finerThanDoubled(const QImage& image) {
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+                image.pixel(x + 1, y + 1) != corner) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 int firstInk(const std::vector<bool>& columns) {
@@ -79,6 +97,36 @@ class LayoutFitTest : public QObject {
         }
         if (widths[2] > 0) {
             QCOMPARE(got.right, starts[2]);
+        }
+    }
+
+    void picturesHaveTheScreensResolution() {
+        const qreal ratio = qApp->devicePixelRatio();
+        Harness h;
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        for (const auto picture :
+             {garbolin::core::FontPicture::TrueType, garbolin::core::FontPicture::Raster,
+              garbolin::core::FontPicture::Other}) {
+            const QPixmap shown = garbolin::ui::fontTypePicture(picture);
+            QCOMPARE(shown.deviceIndependentSize(), QSizeF(11, 11));
+            QCOMPARE(shown.width(), qCeil(11 * ratio));
+            // A 2x picture that merely doubles the pixels of the 1x one.
+            QCOMPARE(finerThanDoubled(garbolin::ui::fontTypePicture(picture, 2).toImage()), true);
+        }
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(h.window.BitBtn1),
+                                        static_cast<QAbstractButton*>(h.window.BitBtn2)}) {
+            // The icon takes its 2x picture where the screens ask for it.
+            const QPixmap picture = button->icon().pixmap(QSize(16, 16), ratio);
+            QCOMPARE(picture.size(), QSize(16, 16) * ratio);
+            if (ratio >= 2) {
+                QVERIFY2(finerThanDoubled(picture.toImage()), qPrintable(button->objectName()));
+            }
+        }
+        for (const char* name : {":/pictures/copy@2x.xpm", ":/pictures/exit@2x.xpm"}) {
+            const QImage picture(QString::fromLatin1(name));
+            QCOMPARE(picture.size(), QSize(32, 32));
+            QVERIFY2(finerThanDoubled(picture), name);
         }
     }
 
