@@ -571,38 +571,33 @@ class MainWindowTest : public QObject {
         QTest::addColumn<int>("row");
         QTest::addColumn<QPoint>("pointer");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("beside the pointer") << 66 << QPoint(200, 300) << "A";
-        QTest::newRow("ampersand doubled") << 39 << QPoint(10, 10) << "&&";
-        QTest::newRow("code 0 leaves it empty") << 1 << QPoint(10, 10) << "";
-        QTest::newRow("against the bottom right") << 200 << QPoint(-1, -1) << "Ç";
+        QTest::addColumn<QPoint>("corner");
+        // The offscreen screen is 800 x 800; the preview's outer size is
+        // estimated as 163 x 129 before its first show.
+        QTest::newRow("beside the pointer") << 66 << QPoint(200, 300) << "A" << QPoint(300, 295);
+        QTest::newRow("ampersand doubled") << 39 << QPoint(10, 10) << "&&" << QPoint(110, 5);
+        QTest::newRow("code 0 leaves it empty") << 1 << QPoint(10, 10) << "" << QPoint(110, 5);
+        QTest::newRow("against the bottom right")
+            << 200 << QPoint(795, 795) << "Ç" << QPoint(637, 671);
     }
     void previewPlacementAndCaption() {
         QFETCH(int, row);
         QFETCH(QPoint, pointer);
         QFETCH(QString, caption);
+        QFETCH(QPoint, corner);
         Harness h(spanishFake());
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        if (pointer == QPoint(-1, -1)) {
-            pointer = QPoint(screen.width() - 5, screen.height() - 5);
-        }
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
         QCursor::setPos(pointer);
-        const QSize outer = h.preview.frameGeometry().size();
         h.window.StringGrid1->setSelection(QPoint(0, 5), QPoint(0, 5));
         h.window.StringGrid1->setRow(row);
         QVERIFY(h.preview.isVisible());
-        const int x = pointer.x() < screen.width() - outer.width() - 100
-                          ? pointer.x() + 100
-                          : screen.width() - outer.width();
-        const int y = pointer.y() < screen.height() - outer.height() - 50
-                          ? pointer.y() - 5
-                          : screen.height() - outer.height();
-        QCOMPARE(h.preview.frameGeometry().topLeft(), QPoint(x, y));
+        QCOMPARE(h.preview.frameGeometry().topLeft(), corner);
         QCOMPARE(h.preview.Panel1->Caption(), caption);
 
         // Once visible it stays where it is.
         QCursor::setPos(pointer + QPoint(-50, -50));
         h.window.StringGrid1->setRow(row == 66 ? 67 : 66);
-        QCOMPARE(h.preview.frameGeometry().topLeft(), QPoint(x, y));
+        QCOMPARE(h.preview.frameGeometry().topLeft(), corner);
         h.preview.hide();
     }
 
@@ -650,36 +645,20 @@ class MainWindowTest : public QObject {
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
             return;
         }
-        const QString expected =
-            QStringLiteral(" 0000\t[Carácter nulo]\r\n") +
-            QStringLiteral(" 0001\t\u0001\tCtrl+ A\t\t01\t0000 0001\t1\t\r\n") +
-            QStringLiteral(" 0002\t\u0002\tCtrl+ B\t\t02\t0000 0010\t2\t\r\n");
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        const QStringList lines = clipboardLines();  // rows 1 to 3
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.first(), QStringLiteral(" 0000\t[Carácter nulo]"));
     }
 
-    void copyWithoutWarning_data() {
-        QTest::addColumn<QPoint>("anchor");
-        QTest::addColumn<QPoint>("current");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("row 66 alone")
-            << QPoint(0, 66) << QPoint(5, 66) << " 0065\tA\tMayús+ A\t\t41\t0100 0001\t101\t\r\n";
-        QTest::newRow("copy right after start")
-            << QPoint(0, 1) << QPoint(0, 1) << " 0000\t[Carácter nulo]\r\n";
-        QTest::newRow("hex column of rows 1 to 3")
-            << QPoint(3, 1) << QPoint(3, 3) << " 0000\t[Carácter nulo]\r\n01\t\r\n02\t\r\n";
-        QTest::newRow("single-letter first key text gets no second tab")
-            << QPoint(2, 98) << QPoint(2, 99) << "A\t\r\nB\t\t\r\n";
-        QTest::newRow("euro sign in Unicode") << QPoint(1, 129) << QPoint(1, 129) << "€\t\r\n";
-    }
+    // The text itself is core's; this checks that Copy reads the grid's
+    // selection and puts the text on the clipboard in Unicode.
     void copyWithoutWarning() {
-        QFETCH(QPoint, anchor);
-        QFETCH(QPoint, current);
-        QFETCH(QString, expected);
         Harness h(spanishFake());
-        h.window.StringGrid1->setSelection(anchor, current);
+        h.window.StringGrid1->setSelection(QPoint(5, 66), QPoint(0, 66));
         h.window.Copiar1->trigger();
         QVERIFY(h.shown.empty());
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral(" 0065\tA\tMayús+ A\t\t41\t0100 0001\t101\t\r\n"));
     }
 
     void selectAllThenCopy() {

@@ -177,28 +177,17 @@ class XServerTest : public QObject {
         h.preview.hide();
     }
 
-    void copiedTextReachesOtherProgramsInUnicode_data() {
-        QTest::addColumn<QPoint>("anchor");
-        QTest::addColumn<QPoint>("current");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("row 66") << QPoint(0, 66) << QPoint(5, 66)
-                                << " 0065\tA\t\t\t41\t0100 0001\t101\t\r\n";
-        QTest::newRow("euro sign") << QPoint(1, 129) << QPoint(1, 129) << "€\t\r\n";
-        QTest::newRow("two rows") << QPoint(1, 242) << QPoint(3, 243)
-                                  << "ñ\t\t\tF1\t\r\nò\t\t\tF2\t\r\n";
-    }
+    // The text itself is core's; this checks that it leaves the program as
+    // Unicode, line ends included.
     void copiedTextReachesOtherProgramsInUnicode() {
-        QFETCH(QPoint, anchor);
-        QFETCH(QPoint, current);
-        QFETCH(QString, expected);
         Harness h(usKeysyms());
         h.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&h.window));
-        h.window.StringGrid1->setSelection(anchor, current);
+        h.window.StringGrid1->setSelection(QPoint(1, 242), QPoint(3, 243));
         h.window.BitBtn2Click();
         QVERIFY(h.shown.empty());
         const QByteArray pasted = run("xclip", {"-o", "-selection", "clipboard"});
-        QCOMPARE(QString::fromUtf8(pasted), expected);
+        QCOMPARE(QString::fromUtf8(pasted), QStringLiteral("ñ\t\t\tF1\t\r\nò\t\t\tF2\t\r\n"));
     }
 };
 
