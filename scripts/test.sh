@@ -10,4 +10,7 @@ cmake -S . -B "$build_dir" -DGARBOLIN_WERROR=ON -DGARBOLIN_BUILD_TESTS=ON -DGARB
 cmake --build "$build_dir" -j "$jobs"
 (cd "$build_dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
 
+# A short run of every fuzz target, side by side.
+bash scripts/fuzz.sh --if-clang all 10
+
 bash scripts/test-windows.sh

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a keymap, any keymap, must give: key texts and key names that are
+// valid text on one line, in both interface languages.
+
+#include <cstdlib>
+#include <optional>
+
+#include "FuzzChecks.h"
+#include "core/TableRows.h"
+#include "platform/linux/LinuxServices.h"
+
+namespace garbolin::fuzzing {
+
+// xkbcommon's complaints about the inputs would drown the fuzzer's output.
+inline void quietKeymapCompiler() {
+    setenv("XKB_LOG_LEVEL", "critical", 1);
+}
+
+inline void checkKeyTexts(std::optional<linux_backend::ActiveKeyboard> keyboard) {
+    if (!keyboard) {
+        return;
+    }
+    const linux_backend::LinuxServices services(
+        std::move(keyboard),
+        linux_backend::fixedEnvironment({{"LANG", "C"}, {"PATH", "/nonexistent"}}));
+    for (const bool spanishUi : {false, true}) {
+        for (const core::TableRow& row : core::buildTableRows(services, spanishUi)) {
+            requireShownText("key text", row[2]);
+        }
+    }
+    for (unsigned scanCode = 0; scanCode < 0x200; ++scanCode) {
+        requireShownText("key name", services.keyNameOfScanCode(scanCode));
+    }
+}
+
+}  // namespace garbolin::fuzzing

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fuzzes what the program takes from outside with libFuzzer, under ASan and
+# UBSan: builds the fuzz targets with clang in a build folder of their own
+# (GARBOLIN_FUZZ_BUILD_DIR, default build-fuzz) and runs each for SECONDS
+# seconds from its seed corpus in fuzz/corpus/TARGET. New inputs go to the
+# build folder's corpus, a failing input to its artifacts/ folder.
+# Usage: fuzz.sh [--if-clang] TARGET|all SECONDS
+#   TARGET      locale, keyboard_file, keymap_names, keymap_text, copy_text
+#   all         every target, side by side
+#   --if-clang  when clang cannot be installed, say so and succeed (the
+#               test command's short run)
+source "$(dirname "$0")/lib/prelude.sh"
+
+targets=(locale keyboard_file keymap_names keymap_text copy_text)
+fuzz_build_dir=$(realpath -m "${GARBOLIN_FUZZ_BUILD_DIR:-build-fuzz}")
+
+if_clang=false
+if [ "${1:-}" = "--if-clang" ]; then
+  if_clang=true
+  shift
+fi
+if [ $# -ne 2 ] || ! [[ $2 =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: fuzz.sh [--if-clang] TARGET|all SECONDS (targets: ${targets[*]})" >&2
+  exit 2
+fi
+if [ "$1" = all ]; then
+  chosen=("${targets[@]}")
+elif [[ " ${targets[*]} " == *" $1 "* ]]; then
+  chosen=("$1")
+else
+  echo "fuzz.sh: no target named '$1' (${targets[*]})" >&2
+  exit 2
+fi
+seconds=$2
+
+garbolin_install run
+
+# clang and its libFuzzer runtime, Debian 12's version.
+clang_packages=(clang libclang-rt-14-dev)
+clang_missing=()
+for p in "${clang_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+    clang_missing+=("$p")
+done
+if [ ${#clang_missing[@]} -gt 0 ]; then
+  echo "Installing ${clang_missing[*]} to build the fuzz targets (clang with libFuzzer)."
+  sudo=()
+  if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1; then
+    sudo=(sudo)
+  fi
+  if ! { [ "$(id -u)" -eq 0 ] || [ ${#sudo[@]} -gt 0 ]; } ||
+    ! "${sudo[@]}" apt-get update -qq ||
+    ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+      --no-install-recommends "${clang_missing[@]}"; then
+    if $if_clang; then
+      echo "fuzz.sh: clang could not be installed; the fuzz run is skipped"
+      exit 0
+    fi
+    echo "fuzz.sh: clang could not be installed (${clang_missing[*]})" >&2
+    exit 1
+  fi
+fi
+
+# Warnings are the test build's to check: clang warns about other things.
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$fuzz_build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
+  -DGARBOLIN_BUILD_UI=OFF -DGARBOLIN_BUILD_TESTS=OFF -DGARBOLIN_BUILD_BENCHMARKS=OFF \
+  -DGARBOLIN_BUILD_FUZZERS=ON -DGARBOLIN_WERROR=OFF >/dev/null
+cmake --build "$fuzz_build_dir" -j "$jobs" --target "${chosen[@]/#/fuzz_}"
+
+export UBSAN_OPTIONS=print_stacktrace=1
+mkdir -p "$fuzz_build_dir/artifacts" "$fuzz_build_dir/logs"
+pids=()
+for target in "${chosen[@]}"; do
+  mkdir -p "$fuzz_build_dir/corpus/$target"
+  "$fuzz_build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 \
+    -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$fuzz_build_dir/artifacts/$target-" \
+    "$fuzz_build_dir/corpus/$target" "$garbolin_root/fuzz/corpus/$target" \
+    >"$fuzz_build_dir/logs/$target.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!chosen[@]}"; do
+  target=${chosen[$i]}
+  log="$fuzz_build_dir/logs/$target.log"
+  if wait "${pids[$i]}"; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "fuzz $target: ${runs:-?} inputs in ${seconds} s, no fault"
+  else
+    failed=1
+    echo "fuzz $target: FAILED; the input is in $fuzz_build_dir/artifacts/, the log:" >&2
+    tail -n 40 "$log" >&2
+  fi
+done
+exit $failed
