@@ -41,8 +41,4 @@ bool aboutSwitchToSpanish(std::string_view currentSwitchLabel) {
     return currentSwitchLabel != kEnglishSwitch;
 }
 
-std::string mailtoLink(std::string_view contactAddress) {
-    return std::string("mailto:").append(contactAddress);
-}
-
 }  // namespace garbolin::core

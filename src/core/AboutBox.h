@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace garbolin::core {
@@ -24,8 +23,5 @@ bool aboutOpensInSpanish(std::uint32_t layoutHandle);
 // The switch: English when Label12 reads exactly "English", else Spanish.
 // Returns whether the box shows Spanish afterwards.
 bool aboutSwitchToSpanish(std::string_view currentSwitchLabel);
-
-// "mailto:" followed by the contact address.
-std::string mailtoLink(std::string_view contactAddress);
 
 }  // namespace garbolin::core

@@ -74,17 +74,6 @@ bool fontNameLess(std::string_view a, std::string_view b) {
     return compareIgnoringCase(a, b) < 0;
 }
 
-int insertSorted(std::vector<FontEntry>& list, FontEntry entry) {
-    // After the entries that compare equal, so that equal names keep the
-    // order in which they came.
-    const auto at = std::upper_bound(
-        list.begin(), list.end(), entry.name,
-        [](const std::string& name, const FontEntry& e) { return fontNameLess(name, e.name); });
-    const auto index = at - list.begin();
-    list.insert(at, std::move(entry));
-    return static_cast<int>(index);
-}
-
 std::vector<FontEntry> buildFontList(const std::vector<FontFamily>& families) {
     std::vector<FontEntry> list;
     list.reserve(families.size());

@@ -29,10 +29,6 @@ struct FontEntry {
 // The list control's case-insensitive ordering.
 bool fontNameLess(std::string_view a, std::string_view b);
 
-// Inserts an entry at its sorted place, after any equal names; returns its
-// index.
-int insertSorted(std::vector<FontEntry>& list, FontEntry entry);
-
 // The font list as the list control holds it after adding every family in
 // the order the system reports them: sorted, equal names in arrival order.
 // Sorting once keeps start-up linear-logarithmic on systems with thousands

@@ -36,9 +36,5 @@ TEST(AboutBox, SwitchTogglesAndTwoClicksComeBack) {
     EXPECT_TRUE(aboutSwitchToSpanish(""));
 }
 
-TEST(AboutBox, MailLink) {
-    EXPECT_EQ(mailtoLink("garbolin@example.org"), "mailto:garbolin@example.org");
-}
-
 }  // namespace
 }  // namespace garbolin::core

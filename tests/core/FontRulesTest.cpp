@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/SystemServices.h"
 
 namespace garbolin::core {
@@ -43,30 +45,34 @@ TEST(FontRules, TypeTagTestsRasterFirst) {
     EXPECT_EQ(fontPictureOfTag(0), FontPicture::Other);
 }
 
-TEST(FontRules, InsertKeepsCaseInsensitiveOrder) {
+// The list control adding one family at a time: each after the names that
+// compare equal to it.
+std::vector<FontEntry> addedOneByOne(const std::vector<FontFamily>& families) {
     std::vector<FontEntry> list;
-    for (const char* name : {"courier", "Arial", "DejaVu Sans", "arial black", "Zapf", "Éric",
-                             "ebrima", "Bitstream", "Arial"}) {
-        const int index = insertSorted(list, {name, kTrueTypeTag});
-        EXPECT_EQ(list[static_cast<std::size_t>(index)].name, name);
+    for (const FontFamily& f : families) {
+        const auto at = std::upper_bound(
+            list.begin(), list.end(), f.faceName,
+            [](const std::string& name, const FontEntry& e) { return fontNameLess(name, e.name); });
+        list.insert(at, FontEntry{f.faceName, fontTypeTag(f.typeBits)});
     }
-    EXPECT_EQ(namesOf(list),
-              (std::vector<std::string>{"Arial", "Arial", "arial black", "Bitstream", "courier",
-                                        "DejaVu Sans", "ebrima", "Zapf", "Éric"}));
-    // Building the list at once gives what adding one family at a time gives,
-    // tags included.
+    return list;
+}
+
+TEST(FontRules, ListKeepsCaseInsensitiveOrder) {
     std::vector<FontFamily> families;
     for (const char* name : {"courier", "Arial", "DejaVu Sans", "arial black", "Zapf", "Éric",
                              "ebrima", "Bitstream", "Arial"}) {
         families.push_back({name, kTrueTypeFontType});
     }
     families.back().typeBits = kRasterFontType;
-    std::vector<FontEntry> oneByOne;
-    for (const FontFamily& f : families) {
-        insertSorted(oneByOne, {f.faceName, fontTypeTag(f.typeBits)});
-    }
-    EXPECT_EQ(buildFontList(families), oneByOne);
-    EXPECT_EQ(oneByOne[1].tag, kRasterTag);
+    const std::vector<FontEntry> list = buildFontList(families);
+    EXPECT_EQ(namesOf(list),
+              (std::vector<std::string>{"Arial", "Arial", "arial black", "Bitstream", "courier",
+                                        "DejaVu Sans", "ebrima", "Zapf", "Éric"}));
+    // Building the list at once gives what adding one family at a time gives,
+    // tags included.
+    EXPECT_EQ(list, addedOneByOne(families));
+    EXPECT_EQ(list[1].tag, kRasterTag);
     EXPECT_TRUE(fontNameLess("arial", "Arial Black"));
     EXPECT_FALSE(fontNameLess("ARIAL", "arial"));
     EXPECT_FALSE(fontNameLess("arial", "ARIAL"));

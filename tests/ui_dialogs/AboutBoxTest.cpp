@@ -182,8 +182,7 @@ void AboutBoxTest::linkOpensMailAndCloses() {
 
     QVERIFY(showing.closedByAction);
     QCOMPARE(opened.size(), std::size_t{1});
-    QCOMPARE(opened.front().toString(), QString::fromStdString(garbolin::core::mailtoLink(
-                                            garbolin::ui::contactAddress().toStdString())));
+    QCOMPARE(opened.front().toString(), "mailto:" + garbolin::ui::contactAddress());
 }
 
 void AboutBoxTest::mailLinkCarriesOnlyTheAddress_data() {
