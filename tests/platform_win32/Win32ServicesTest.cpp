@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ControlPanel.h"
+#include "DisplayFonts.h"
 #include "core/FontRules.h"
 #include "core/Utf8.h"
 
@@ -103,6 +104,7 @@ TEST_F(Win32ServicesTest, FontFamiliesHaveNamesAndATypeTag) {
     std::set<std::string> names;
     for (const auto& family : families) {
         EXPECT_FALSE(family.faceName.empty());
+        EXPECT_NE(family.faceName.front(), '@') << "a vertical variant is listed";
         EXPECT_LE(core::utf8Length(family.faceName), 31u) << family.faceName;
         EXPECT_FALSE(decodeUtf8(family.faceName).empty()) << family.faceName;
         EXPECT_TRUE(tags.count(core::fontTypeTag(family.typeBits))) << family.faceName;
@@ -189,6 +191,15 @@ TEST_F(Win32ServicesTest, KeyEventsCarryTheirVirtualKey) {
     EXPECT_EQ(services.virtualKeyOfKeyEvent(0x1E, 0x41), 0x41u);
     EXPECT_EQ(services.virtualKeyOfKeyEvent(0x2A, 0x10), 0x10u);
     EXPECT_EQ(services.virtualKeyOfKeyEvent(0, 0x1FF), 0u);
+}
+
+TEST(DisplayFontsTest, VerticalVariantsAndNamelessFamiliesAreNotListed) {
+    EXPECT_TRUE(isListedFontFamily("Arial"));
+    EXPECT_TRUE(isListedFontFamily("MS Gothic"));
+    EXPECT_TRUE(isListedFontFamily("Font @ Work"));
+    EXPECT_FALSE(isListedFontFamily("@MS Gothic"));
+    EXPECT_FALSE(isListedFontFamily("@"));
+    EXPECT_FALSE(isListedFontFamily(""));
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 
 // Called for every family; only the face name and the type bits are read.
 // Some systems report a family once per character set or style: the first
-// report stands for the family. Always asks for more, so every family is
-// seen.
+// report stands for the family. Vertical variants ("@" names) are left out,
+// as the font lists of Windows leave them out. Always asks for more, so
+// every family is seen.
 int CALLBACK AddFontFamily(const LOGFONTA* logicalFont, const TEXTMETRICA* /*metrics*/,
                            DWORD fontType, LPARAM callerData) {
     auto& families = *reinterpret_cast<std::vector<FontFamily>*>(callerData);
@@ -22,13 +23,17 @@ int CALLBACK AddFontFamily(const LOGFONTA* logicalFont, const TEXTMETRICA* /*met
     std::string faceName = ansiToUtf8(std::string_view(logicalFont->lfFaceName, nameLength));
     const bool known = std::any_of(families.begin(), families.end(),
                                    [&](const FontFamily& f) { return f.faceName == faceName; });
-    if (!known && !faceName.empty()) {
+    if (!known && isListedFontFamily(faceName)) {
         families.push_back({std::move(faceName), fontType});
     }
     return 1;
 }
 
 }  // namespace
+
+bool isListedFontFamily(std::string_view faceName) {
+    return !faceName.empty() && faceName.front() != '@';
+}
 
 std::vector<FontFamily> displayFontFamilies() {
     std::vector<FontFamily> families;

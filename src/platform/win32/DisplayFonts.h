@@ -2,6 +2,7 @@
 
 // The font families of the display, as the GDI enumerates them.
 
+#include <string_view>
 #include <vector>
 
 #include "platform/SystemServices.h"
@@ -12,5 +13,10 @@ namespace garbolin::win32 {
 // with its face name in UTF-8 and its type bits; empty when no display
 // context can be made.
 std::vector<FontFamily> displayFontFamilies();
+
+// Whether a family the GDI reports belongs in the list: it has a name and is
+// not the vertical variant ("@" and the family's name) of a CJK font, which
+// writes its characters turned on their side.
+bool isListedFontFamily(std::string_view faceName);
 
 }  // namespace garbolin::win32

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Windows package: the static Qt when it is missing (once, about
+# ten minutes), then garbolin.exe and garbolin-table.exe, and writes
+# build-win-gui/garbolin-VERSION-windows-x86_64.zip with both programs, a
+# README for Windows users and the licence. The programs need nothing else
+# on Windows 10 or 11.
+# Usage: package-windows.sh
+source "$(dirname "$0")/lib/prelude.sh"
+source "$garbolin_root/scripts/lib/windows-gui.sh"
+
+garbolin_install run windows
+garbolin_build_windows_gui
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_gui_build_dir/CMakeCache.txt")
+[ -n "$version" ] || { echo "package-windows: no project version in the build" >&2; exit 1; }
+licence=$garbolin_root/LICENSE
+[ -f "$licence" ] || licence=/usr/share/common-licenses/GPL-3
+[ -f "$licence" ] || { echo "package-windows: no licence text found" >&2; exit 1; }
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cp "$windows_gui_program" "$windows_table_program" "$stage/"
+# Text files as Notepad wants them: CRLF line ends.
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' \
+  "$garbolin_root/src/platform/win32/resources/README-windows.txt" >"$stage/README.txt"
+sed -e 's/$/\r/' "$licence" >"$stage/LICENSE.txt"
+
+# The files dated by the last commit, so that the same sources give the
+# same zip.
+mtime=$(git -C "$garbolin_root" log -1 --format=%cI 2>/dev/null || date -u +%FT%TZ)
+zip=$windows_gui_build_dir/garbolin-$version-windows-x86_64.zip
+rm -f "$zip"
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip --mtime="$mtime" \
+  garbolin.exe garbolin-table.exe README.txt LICENSE.txt)
+echo "package-windows: wrote $zip"
