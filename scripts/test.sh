@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs what building and testing needs, configures,
 # builds and runs every test (the X server tests each on an Xvfb of their
-# own), then the Windows tests under Wine.
+# own), then the Windows tests under Wine, and the Windows window tests when
+# the static Qt for Windows has been built (scripts/build-qt-windows.sh).
 source "$(dirname "$0")/lib/prelude.sh"
 
 garbolin_install run test
@@ -14,3 +15,4 @@ cmake --build "$build_dir" -j "$jobs"
 bash scripts/fuzz.sh --if-clang all 10
 
 bash scripts/test-windows.sh
+bash scripts/test-windows-gui.sh

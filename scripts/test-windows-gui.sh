@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The Windows window tests: garbolin.exe, built against the static Qt of
+# build-qt-windows.sh, driven under Wine on a private Xvfb. Without that Qt
+# in the cache they are skipped (building it takes about ten minutes).
+# Usage: test-windows-gui.sh
+source "$(dirname "$0")/lib/prelude.sh"
+source "$garbolin_root/scripts/lib/windows-gui.sh"
+
+if ! garbolin_windows_qt >/dev/null; then
+  echo "Windows window tests skipped: no static Qt for Windows in the cache; build it with: bash scripts/build-qt-windows.sh"
+  exit 0
+fi
+
+garbolin_install run test windows authoring
+garbolin_find_wine
+garbolin_build_windows_gui
+
+# A prefix of the build's own, no Mono or Gecko installer prompts, no
+# debug chatter.
+export WINEPREFIX="$windows_gui_build_dir/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+bash scripts/with-xvfb.sh bash -c '
+  if ! timeout 300 "$1" wineboot --init >/dev/null 2>&1; then
+    echo "test-windows-gui: wineboot did not finish" >&2
+    "$2" -k 2>/dev/null
+    exit 1
+  fi
+  "$2" -w
+  exec timeout 600 bash "$0" "$@"
+' "$garbolin_root/tests/windows_gui/window-tests.sh" \
+  "$wine_program" "$wineserver_program" "$windows_gui_program" "$windows_table_program"

@@ -1,0 +1,277 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, driven through the X server as a person
+# would drive it: it must show its window, fill it from Wine's answers to
+# the Windows calls, follow key presses, copy to the clipboard, open and
+# close its help bubble, About box and message box, and end with status 0
+# on Exit; with a Spanish input language it must speak Spanish.
+# Runs on the display with-xvfb.sh made, in the Wine prefix WINEPREFIX.
+# Usage: window-tests.sh WINE WINESERVER GARBOLIN_EXE GARBOLIN_TABLE_EXE
+set -uo pipefail
+wine_program=$1 wineserver_program=$2 program=$3 table_program=$4
+
+passed=0
+failed=0
+work=$(mktemp -d)
+program_pid=""
+
+stop_wine() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+  fi
+  "$wineserver_program" -k 2>/dev/null
+  "$wineserver_program" -w 2>/dev/null
+  rm -rf "$work"
+}
+trap stop_wine EXIT
+
+pass() {
+  echo "PASS: $1"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAIL: $1" >&2
+  failed=$((failed + 1))
+}
+
+# wait_until SECONDS COMMAND...: polls the command every 0.2 s until it
+# succeeds; fails when the time is up.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+# The program's visible top-level windows, one "id width height" line each.
+program_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^garbolin\.exe$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] && echo "$id $WIDTH $HEIGHT"
+  done
+}
+# window_of_size W H: the visible program window of that client size.
+window_of_size() {
+  program_windows | awk -v w="$1" -v h="$2" '$2 == w && $3 == h { print $1; exit }'
+}
+window_named() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+has_window_named() { [ -n "$(window_named "$1")" ]; }
+has_no_window_named() { [ -z "$(window_named "$1")" ]; }
+has_window_of_size() { [ -n "$(window_of_size "$1" "$2")" ]; }
+
+# Wine maps a top-level window's client area to its X window (the window
+# manager, when there is one, draws the frame), so positions within the
+# X window are client coordinates, as the window's layout gives them.
+click_at() { # X Y [BUTTON]
+  xdotool mousemove --window "$main_window" "$1" "$2" click "${3:-1}"
+}
+
+# dark_pixels X Y W H: how many pixels of that rectangle of the main window
+# are dark enough to be text.
+dark_pixels() {
+  import -window "$main_window" "$work/window.png" 2>/dev/null || {
+    echo 0
+    return
+  }
+  convert "$work/window.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray \
+    -threshold 55% -format '%[fx:round((1-mean)*w*h)]' info:
+}
+
+# Without a window manager nothing gives a new window the keyboard focus:
+# do what the window manager would.
+focus_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  sleep 0.2
+}
+
+clipboard_text() {
+  timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+clipboard_is() { [ "$(clipboard_text | od -An -c)" = "$(printf '%s' "$1" | od -An -c)" ]; }
+
+# start_program LOCALE: starts garbolin.exe with Wine's input language taken
+# from the locale; sets program_pid and main_window.
+start_program() {
+  main_window=""
+  LC_ALL=$1 "$wine_program" "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  if wait_until 90 has_window_named '^Garbolin$'; then
+    main_window=$(window_named '^Garbolin$')
+    # Let the first paint happen, then give it the keyboard focus with a
+    # click on the status bar, where a click does nothing else.
+    sleep 1
+    click_at 200 420
+    sleep 0.5
+    return 0
+  fi
+  return 1
+}
+
+# end_program: presses Exit and sets exit_status to the process's status,
+# or to "running" when it did not end within 20 s.
+end_program() {
+  exit_status=running
+  click_at $((537 + 44)) $((349 + 12))
+  for _ in $(seq 100); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      exit_status=$?
+      break
+    fi
+    sleep 0.2
+  done
+  if [ "$exit_status" = running ]; then
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+  fi
+  program_pid=""
+}
+
+echo "garbolin.exe under $("$wine_program" --version 2>/dev/null || echo Wine)"
+
+# --- English: Wine's input language follows the locale ---
+if ! start_program en_US.UTF-8; then
+  fail "the window \"Garbolin\" did not appear within 90 s"
+  cat "$work/program.log" >&2
+  echo "$passed passed, $((failed + 1)) failed"
+  exit 1
+fi
+
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+if [ "$WIDTH" = 649 ] && [ "$HEIGHT" = 431 ]; then
+  pass "the window \"Garbolin\" shows a client area of 649 x 431"
+else
+  fail "the window's client area is ${WIDTH}x${HEIGHT}, not 649x431"
+fi
+
+# The panel's values replace the short placeholders "Label1", "Label6" and
+# "Label4": the language names reach well past a placeholder's width, and
+# the keyboard type wraps to a second line.
+system_language=$(dark_pixels 540 176 99 17)
+keyboard_language=$(dark_pixels 540 216 91 17)
+keyboard_type=$(dark_pixels 471 294 168 27)
+if [ "$system_language" -gt 10 ] && [ "$keyboard_language" -gt 10 ] && [ "$keyboard_type" -gt 10 ]; then
+  pass "the panel shows the languages and the keyboard type that Wine gave"
+else
+  fail "the panel's values look empty or short (dark pixels: $system_language, $keyboard_language, $keyboard_type)"
+fi
+expected_info=$(LC_ALL=en_US.UTF-8 "$wine_program" "$table_program" --info 2>/dev/null | tr -d '\r')
+if printf '%s\n' "$expected_info" | grep -q '^Keyboard type: .\+' &&
+  printf '%s\n' "$expected_info" | grep -q '^Interface language: English'; then
+  pass "Wine answers the panel's calls (garbolin-table.exe --info: $(printf '%s' "$expected_info" | paste -sd';'))"
+else
+  fail "garbolin-table.exe --info under Wine: $expected_info"
+fi
+
+# A key selects its character's row and the preview shows it.
+xdotool key a
+if wait_until 10 has_window_of_size 163 129; then
+  pass "a key press shows the preview window"
+else
+  fail "no preview window (163 x 129) after a key press; windows: $(program_windows | paste -sd,)"
+fi
+
+# Copy the character, key and hex cells of the selected row. Wine hands
+# text to X programs with LF line ends, as X programs expect; Windows
+# programs read the CR LF that Copy wrote.
+xdotool key shift+Right shift+Right
+sleep 0.3
+click_at $((473 + 40)) $((104 + 12))
+expected=$'a\tA\t\t61\t\n'
+if wait_until 10 clipboard_is "$expected"; then
+  pass "Copy puts the selected row's cells, tab-separated, on the clipboard"
+else
+  fail "clipboard after Copy: $(clipboard_text | od -An -c | tr -s ' ')"
+fi
+
+# The preview stays in front of the main window that was just clicked.
+preview=$(window_of_size 163 129)
+stacking=$(xdotool search --onlyvisible --classname '^garbolin\.exe$' 2>/dev/null | grep -nxE "$main_window|${preview:-none}")
+main_place=$(printf '%s\n' "$stacking" | awk -F: -v id="$main_window" '$2 == id { print $1 }')
+preview_place=$(printf '%s\n' "$stacking" | awk -F: -v id="$preview" '$2 == id { print $1 }')
+if [ -n "$preview_place" ] && [ -n "$main_place" ] && [ "$preview_place" -gt "$main_place" ]; then
+  pass "the preview stays above the main window after a click on it"
+else
+  fail "the preview is not above the main window (stacking: $(printf '%s' "$stacking" | paste -sd' '))"
+fi
+
+# Copying a control character asks first; No keeps the clipboard.
+xdotool key ctrl+a
+sleep 0.3
+click_at $((473 + 40)) $((104 + 12))
+if wait_until 10 has_window_named '^Warning$'; then
+  focus_window "$(window_named '^Warning$')"
+  xdotool key Escape
+  if wait_until 10 has_no_window_named '^Warning$' && clipboard_is "$expected"; then
+    pass "the control-character question opens, and No leaves the clipboard as it was"
+  else
+    fail "the question did not close on Escape, or the clipboard changed"
+  fi
+else
+  fail "copying a control character asked no question"
+fi
+
+# A right click on "System language" opens its help bubble (the borderless
+# window whose hidden caption is "Form2"); a click on its text closes it.
+click_at $((470 + 20)) $((160 + 6)) 3
+if wait_until 10 has_window_named '^Form2$'; then
+  bubble=$(window_named '^Form2$')
+  eval "$(xdotool getwindowgeometry --shell "$bubble")"
+  xdotool mousemove --window "$bubble" $((WIDTH / 2)) $((HEIGHT - 12)) click 1
+  if wait_until 10 has_no_window_named '^Form2$'; then
+    pass "a help bubble opens on a right click and closes on a click"
+  else
+    fail "the help bubble did not close on a click"
+  fi
+else
+  fail "no help bubble after a right click on the system language; windows: $(program_windows | paste -sd,)"
+fi
+
+# The About box opens on its button and closes with Enter.
+click_at $((537 + 44)) $((381 + 12))
+if wait_until 10 has_window_named '^Acerca de Garbolin$'; then
+  focus_window "$(window_named '^Acerca de Garbolin$')"
+  xdotool key Return
+  if wait_until 10 has_no_window_named '^Acerca de Garbolin$'; then
+    pass "the About box opens and closes"
+  else
+    fail "the About box did not close on Enter"
+  fi
+else
+  fail "no About box after a click on About..."
+fi
+
+end_program
+if [ "$exit_status" = 0 ]; then
+  pass "Exit ends the program with status 0"
+else
+  fail "after Exit the program's status is $exit_status"
+fi
+
+# --- Spanish: Wine takes the input language from the locale, not from the
+# X keyboard layout, so a Spanish locale gives the Spanish layout id ---
+if start_program es_ES.UTF-8; then
+  xdotool key ctrl+a
+  sleep 0.3
+  click_at $((473 + 40)) $((104 + 12))
+  if wait_until 10 has_window_named '^Araca\.\.\.$'; then
+    focus_window "$(window_named '^Araca\.\.\.$')"
+    xdotool key Escape
+    wait_until 10 has_no_window_named '^Araca\.\.\.$'
+    pass "with Wine's Spanish (Spain) input language the window speaks Spanish"
+  else
+    fail "with a Spanish locale the question's caption is not \"Araca...\""
+  fi
+  end_program
+  [ "$exit_status" = 0 ] || fail "after Exit the Spanish program's status is $exit_status"
+else
+  fail "the window did not appear with a Spanish locale"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
