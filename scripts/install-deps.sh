@@ -11,11 +11,11 @@
 set -euo pipefail
 
 declare -A why packages
-why[run]="to build and run Garbolin (compiler, CMake, Qt 6, xkbcommon, libwayland, ICU, fontconfig)"
+why[run]="to build and run Garbolin (compiler, CMake, Qt 6, xkbcommon, libwayland, ICU, fontconfig, fonts of Arial's widths)"
 packages[run]="cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev libwayland-dev xkb-data
-  libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core"
+  libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-liberation2"
 why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools, weston, clang-format, desktop file and package checks)"
 packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-xkb-utils xdotool xclip weston

@@ -27,6 +27,7 @@
 #include "core/VirtualKeys.h"
 #include "keys/KeyTranslator.h"
 #include "widgets/FontPictures.h"
+#include "widgets/MetricFonts.h"
 #include "widgets/ReadableColours.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
@@ -64,6 +65,7 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
       services_(services),
       messageBox_(std::move(messageBox)) {
     registerPictures();
+    useMetricCompatibleFonts();
     setupUi(this);
 
     // What the form cannot say: the pictures drawn in code, the grid's
@@ -140,11 +142,12 @@ void TASCII::FormCreate() {
         StringGrid1->setCell(c, 0, fromUtf8(header[static_cast<std::size_t>(c)]));
     }
 
-    // 6. The font list, with Arial chosen when present.
+    // 6. The font list, with Arial (or a family of Arial's widths) chosen
+    // when present.
     const std::vector<core::FontEntry> fonts = core::buildFontList(services_.fontFamilies());
-    const int arial = core::findFontExact(fonts, core::preferredFontName());
-    ComboBox1->setEntries(fonts, arial >= 0 ? arial : (fonts.empty() ? -1 : 0));
-    if (arial >= 0) {
+    const StartupFont chosen = startupFont(fonts);
+    ComboBox1->setEntries(fonts, chosen.index);
+    if (chosen.arial) {
         QFont gridFont = StringGrid1->font();
         gridFont.setFamily(fromUtf8(core::preferredFontName()));
         StringGrid1->setFont(gridFont);

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows show fits where it is drawn, at scale 1 and (run again
 // with QT_SCALE_FACTOR=2) at scale 2: the status bar's parts never
-// overprint each other, and the pictures have the screen's resolution.
+// overprint each other, every header and label holds its text in the
+// families that stand in for the designed ones, and the pictures have the
+// screen's resolution.
 
 #include <QImage>
 #include <QtTest>
 
 #include "UiHarness.h"
 #include "widgets/FontPictures.h"
+#include "widgets/MetricFonts.h"
 #include "widgets/TBitBtn.h"
+#include "widgets/TLabel.h"
+#include "widgets/TSpeedButton.h"
 #include "widgets/TStatusBar.h"
+#include "widgets/TStringGrid.h"
 
+using garbolin::FontFamily;
+using garbolin::kTrueTypeFontType;
+using garbolin::testing::FakeServices;
 using garbolin::testing::Harness;
 using garbolin::ui::TStatusBar;
 
@@ -100,6 +109,85 @@ class LayoutFitTest : public QObject {
         }
     }
 
+    // Without a family named Arial the family of Arial's widths is the
+    // start-up choice, not the first family of the list.
+    void arialCompatibleFamilyCountsAsArial() {
+        QVERIFY2(!garbolin::ui::arialCompatibleFamily().isEmpty(),
+                 "no family of Arial's widths: is fonts-liberation2 installed?");
+        FakeServices fake;
+        fake.fonts = {{"C059", kTrueTypeFontType},
+                      {"DejaVu Math TeX Gyre", kTrueTypeFontType},
+                      {garbolin::ui::arialCompatibleFamily().toStdString(), kTrueTypeFontType}};
+        Harness h(fake);
+        QCOMPARE(h.window.ComboBox1->Text(), garbolin::ui::arialCompatibleFamily());
+        QCOMPARE(QFontInfo(h.window.StringGrid1->font()).family(),
+                 garbolin::ui::arialCompatibleFamily());
+
+        FakeServices withArial;
+        Harness arial(withArial);
+        QCOMPARE(arial.window.ComboBox1->Text(), QStringLiteral("Arial"));
+
+        FakeServices neither;
+        neither.fonts = {{"C059", kTrueTypeFontType}, {"Z003", kTrueTypeFontType}};
+        Harness first(neither);
+        QCOMPARE(first.window.ComboBox1->Text(), QStringLiteral("C059"));
+    }
+
+    void headersAndLabelsFit_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<bool>("arial");  // whether the system lists Arial
+        QTest::newRow("Spanish") << true << true;
+        QTest::newRow("English") << false << true;
+        QTest::newRow("Spanish, no Arial") << true << false;
+        QTest::newRow("English, no Arial") << false << false;
+    }
+    void headersAndLabelsFit() {
+        QFETCH(bool, spanish);
+        QFETCH(bool, arial);
+        FakeServices fake = spanish ? garbolin::testing::spanishFake() : FakeServices();
+        if (!arial) {
+            fake.fonts = {{"C059", kTrueTypeFontType}, {"DejaVu Sans", kTrueTypeFontType}};
+        }
+        Harness h(fake);
+        auto& w = h.window;
+        QCOMPARE(w.SpanishUi, spanish);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QFontMetrics grid(w.StringGrid1->font());
+        for (int c = 0; c < w.StringGrid1->ColCount(); ++c) {
+            const QString header = w.StringGrid1->Cells(c, 0);
+            QVERIFY2(grid.horizontalAdvance(header) + 2 <= w.StringGrid1->ColWidth(c),
+                     qPrintable(header));
+        }
+        for (QLabel* label : w.findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisible()) {
+                continue;
+            }
+            const QRect box = label->contentsRect();
+            const QFontMetrics metrics(label->font());
+            const QRect needed = metrics.boundingRect(
+                box, (label->wordWrap() ? Qt::TextWordWrap : 0) | int(label->alignment()),
+                label->text());
+            QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
+                     qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+            QVERIFY2(w.rect().contains(label->geometry()), qPrintable(label->objectName()));
+        }
+        // A button's caption, and its picture, within its frame.
+        for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+            if (!button->isVisible()) {
+                continue;
+            }
+            const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            const int needed =
+                QFontMetrics(button->font()).horizontalAdvance(button->text()) + picture;
+            QVERIFY2(needed <= button->width() - 4,
+                     qPrintable(QStringLiteral("%1: %2 needs %3 of %4")
+                                    .arg(button->objectName(), button->text())
+                                    .arg(needed)
+                                    .arg(button->width())));
+        }
+    }
+
     void picturesHaveTheScreensResolution() {
         const qreal ratio = qApp->devicePixelRatio();
         Harness h;
@@ -138,7 +226,8 @@ class LayoutFitTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&h.window));
         TStatusBar& bar = *h.window.StatusBar1;
         const QString left = QStringLiteral("Control character:    HT (Horizontal tabulation)");
-        const QString centre = QStringLiteral("Tabulación horizontal (Spanish)");
+        const QString centre =
+            QStringLiteral("Tabulación horizontal (Spanish), tabulación horizontal");
         const int leftEnd = lastInk(inkColumns(bar, left));
         const std::vector<bool> both = inkColumns(bar, left + QLatin1Char('\t') + centre);
         const std::vector<bool> centreAlone = inkColumns(bar, QLatin1Char('\t') + centre);
