@@ -104,7 +104,7 @@ bool isDarkPalette(const QPalette& palette) {
 }
 
 QColor counterpartTextColour(const QColor& designed, const QColor& background) {
-    if (contrastRatio(designed, background) >= kMinimumTextContrast) {
+    if (contrastRatio(designed, background) >= kAimedTextContrast) {
         return designed;
     }
     const bool towardsWhite =
@@ -115,7 +115,7 @@ QColor counterpartTextColour(const QColor& designed, const QColor& background) {
     double lightness = towardsWhite ? std::max(original, mirrored) : std::min(original, mirrored);
     constexpr double kStep = 0.01;
     QColor candidate = withLightness(designed, lightness);
-    while (contrastRatio(candidate, background) < kMinimumTextContrast) {
+    while (contrastRatio(candidate, background) < kAimedTextContrast) {
         if (towardsWhite ? lightness >= 1.0 : lightness <= 0.0) {
             break;  // white or black: as far as it goes
         }

@@ -9,8 +9,11 @@ class QWidget;
 
 namespace garbolin::ui {
 
-// The least contrast a text keeps against its background in a dark palette.
+// The least contrast a text keeps against its background in a dark palette,
+// and the contrast its colour is chosen for: a little more, since the edges
+// of thin glyphs never quite reach their colour.
 inline constexpr double kMinimumTextContrast = 4.5;
+inline constexpr double kAimedTextContrast = 5.0;
 
 // The contrast ratio of two colours (1 to 21), from their relative
 // luminance as the web's accessibility guidelines define it.
@@ -20,7 +23,8 @@ double contrastRatio(const QColor& first, const QColor& second);
 bool isDarkPalette(const QPalette& palette);
 
 // The colour to draw a designed text colour in on a background. The
-// designed colour stands where it contrasts enough with the background;
+// designed colour stands where it reaches kAimedTextContrast against the
+// background;
 // otherwise its counterpart: the same hue with its lightness mirrored,
 // pushed on towards white or black (whichever stands out more from the
 // background) until the contrast is reached.
