@@ -24,6 +24,25 @@ inline constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
 inline constexpr unsigned kRasterFontType = 1;
 inline constexpr unsigned kTrueTypeFontType = 4;
 
+// One key with the shift state it is pressed with, as a key-scan result
+// gives them.
+struct KeyStroke {
+    unsigned virtualKey = 0;
+    unsigned shiftState = 0;
+    friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+};
+
+// A dead key followed by one further key.
+struct DeadKeySequence {
+    KeyStroke deadKey;
+    KeyStroke secondKey;
+    // The dead key's legend in UTF-8: the spacing accent that the key gives
+    // unshifted (what ToUnicodeEx writes for a dead key), or the key's name
+    // when it is a dead key only with modifiers.
+    std::string deadKeyLegend;
+    friend bool operator==(const DeadKeySequence&, const DeadKeySequence&) = default;
+};
+
 struct FontFamily {
     std::string faceName;  // UTF-8
     unsigned typeBits = 0;
@@ -91,6 +110,12 @@ class SystemServices {
     // key scan). 0 when the event does not map to a key.
     virtual unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                           std::uint32_t nativeVirtualKey) const = 0;
+
+    // The dead key and the one further key that type a character of the
+    // ANSI code page on the active layout (on Windows: what ToUnicodeEx
+    // composes); among several, the one with fewer modifiers, then the one
+    // the keyboard lists first. Nothing when no such pair types it.
+    virtual std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const = 0;
 };
 
 }  // namespace garbolin

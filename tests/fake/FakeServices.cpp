@@ -97,6 +97,11 @@ unsigned FakeServices::virtualKeyOfKeyEvent(std::uint32_t /*nativeScanCode*/,
     return it == nativeKeys.end() ? nativeVirtualKey : it->second;
 }
 
+std::optional<DeadKeySequence> FakeServices::deadKeySequence(std::uint8_t ansiCharacter) const {
+    const auto it = deadKeySequences.find(ansiCharacter);
+    return it == deadKeySequences.end() ? std::nullopt : std::optional(it->second);
+}
+
 FakeServices spanishFake() {
     FakeServices fake;
     fake.layoutHandle = 0x0C0A0C0A;
@@ -128,6 +133,29 @@ FakeServices spanishFake() {
     fake.addKey('\t', 0x09, 0, 0x0F, "TAB");
     fake.addKey('\b', 0x08, 0, 0x0E, "RETROCESO");
     fake.addKey(0x1B, 0x1B, 0, 0x01, "ESC");
+    // The two dead keys: acute (diaeresis with Shift) right of Ñ, grave
+    // (circumflex with Shift) right of P.
+    constexpr unsigned kAcuteKey = 0xDE;
+    constexpr unsigned kGraveKey = 0xBA;
+    fake.scanCodes[kAcuteKey] = 0x28;
+    fake.keyNames[0x28] = "\xC2\xB4";
+    fake.scanCodes[kGraveKey] = 0x1A;
+    fake.keyNames[0x1A] = "`";
+    const auto acute = [](unsigned vk, unsigned shift) {
+        return DeadKeySequence{{kAcuteKey, 0}, {vk, shift}, "\xC2\xB4"};
+    };
+    const auto shifted = [](unsigned deadKey, const char* legend, unsigned vk) {
+        return DeadKeySequence{{deadKey, kShiftBit}, {vk, 0}, legend};
+    };
+    fake.deadKeySequences = {
+        {0xE1, acute('A', 0)},                        // á
+        {0xC1, acute('A', kShiftBit)},                // Á
+        {0xE9, acute('E', 0)},                        // é
+        {0xE2, shifted(kGraveKey, "`", 'A')},         // â
+        {0xFC, shifted(kAcuteKey, "\xC2\xB4", 'U')},  // ü
+        {'^', shifted(kGraveKey, "`", 0x20)},
+        {'a', acute('A', 0)},  // a key of its own types it too
+    };
     return fake;
 }
 

@@ -44,6 +44,8 @@ class FakeServices : public SystemServices {
     };
     // Virtual keys by native virtual key; a key not listed maps to itself.
     std::map<std::uint32_t, unsigned> nativeKeys;
+    // Dead-key sequences by ANSI byte; a byte not listed has none.
+    std::map<std::uint8_t, DeadKeySequence> deadKeySequences;
 
     // Scripts a key: the character `ansi` is typed by virtual key `vk` with
     // shift state `shift`, on a key with scan code `scan` named `name`.
@@ -70,11 +72,13 @@ class FakeServices : public SystemServices {
     std::vector<FontFamily> fontFamilies() const override { return fonts; }
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
+    std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
 };
 
 // A Spanish (Spain) layout with the keys the tests use: letters, digits,
 // Shift+2 for the double quote, AltGr+2 for the at sign, AltGr+E for the
-// euro sign, Ñ, and Ctrl+letters for the control characters 1 to 26.
+// euro sign, Ñ, and Ctrl+letters for the control characters 1 to 26; the
+// dead keys ´ and ` with the sequences of á, Á, é, â, ü and ^.
 FakeServices spanishFake();
 
 }  // namespace garbolin::testing

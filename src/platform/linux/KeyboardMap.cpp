@@ -438,6 +438,31 @@ std::string KeyboardMap::keyNameOfScanCode(unsigned scanCode) const {
     return found == keyIndexOfScanCode_.end() ? std::string() : keys_[found->second].name;
 }
 
+std::vector<KeyLevel> KeyboardMap::typingLevels() const {
+    std::vector<std::pair<unsigned, XkbStatePtr>> states;
+    for (const Modifiers& mods : reachable_) {
+        const bool altOrCtrlAlone =
+            (mods.shiftState & kAltGrState) != 0 && (mods.shiftState & kAltGrState) != kAltGrState;
+        if (!altOrCtrlAlone) {
+            if (XkbStatePtr state = stateWith(mods.mask)) {
+                states.emplace_back(mods.shiftState, std::move(state));
+            }
+        }
+    }
+    std::vector<KeyLevel> levels;
+    for (const Key& key : keys_) {
+        if (key.virtualKey == 0 || !key.pressable) {
+            continue;
+        }
+        for (const auto& [shiftState, state] : states) {
+            levels.push_back({key.virtualKey, shiftState,
+                              xkb_state_key_get_one_sym(state.get(), key.keycode),
+                              key.position->keypad});
+        }
+    }
+    return levels;
+}
+
 unsigned KeyboardMap::virtualKeyOfKeyEvent(xkb_keycode_t keycode, xkb_keysym_t keysym) const {
     const auto key = std::find_if(keys_.begin(), keys_.end(),
                                   [&](const Key& k) { return k.keycode == keycode; });

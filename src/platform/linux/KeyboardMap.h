@@ -16,6 +16,14 @@
 
 namespace garbolin::linux_backend {
 
+// What one key types at one shift state.
+struct KeyLevel {
+    unsigned virtualKey = 0;
+    unsigned shiftState = 0;
+    xkb_keysym_t keysym = XKB_KEY_NoSymbol;
+    bool keypad = false;
+};
+
 struct KeyScan {
     unsigned virtualKey = 0;
     unsigned shiftState = 0;  // kShiftBit, kCtrlBit, kAltBit; 6 is AltGr
@@ -45,6 +53,10 @@ class KeyboardMap {
     // The virtual-key code of a key event: the X key code and the keysym it
     // produced. 0 when it does not map to a key.
     unsigned virtualKeyOfKeyEvent(xkb_keycode_t keycode, xkb_keysym_t keysym) const;
+
+    // What each key of the keyboard types unshifted, with Shift, AltGr and
+    // Shift+AltGr (as far as the keymap has them), keys in keyboard order.
+    std::vector<KeyLevel> typingLevels() const;
 
     xkb_keymap* keymap() const { return keymap_.get(); }
     xkb_layout_index_t layout() const { return layout_; }

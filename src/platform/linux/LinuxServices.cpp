@@ -42,7 +42,8 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
                              std::optional<unsigned> codePage)
     : systemLocale_(systemLocaleName(environment)),
       codePage_(codePage.value_or(0)),
-      settingsPrograms_(findKeyboardSettingsPrograms(environment)) {
+      settingsPrograms_(findKeyboardSettingsPrograms(environment)),
+      composeLocale_(linux_backend::composeLocale(environment)) {
     systemLanguageId_ = languageIdOfLocale(systemLocale_);
     if (systemLanguageId_ == 0) {
         systemLanguageId_ = kCustomDefaultLocaleId;
@@ -155,6 +156,18 @@ std::vector<FontFamily> LinuxServices::fontFamilies() const {
 unsigned LinuxServices::virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                              std::uint32_t nativeVirtualKey) const {
     return keyboardMap_ ? keyboardMap_->virtualKeyOfKeyEvent(nativeScanCode, nativeVirtualKey) : 0;
+}
+
+std::optional<DeadKeySequence> LinuxServices::deadKeySequence(std::uint8_t ansiCharacter) const {
+    if (!keyboardMap_) {
+        return std::nullopt;
+    }
+    if (!deadKeys_) {
+        const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+        const XkbComposeTablePtr table = loadComposeTable(context.get(), composeLocale_);
+        deadKeys_.emplace(keyboardMap_->typingLevels(), table.get());
+    }
+    return deadKeys_->sequenceFor(codePage_.toUnicode(ansiCharacter));
 }
 
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CodePage.h"
+#include "DeadKeySequences.h"
 #include "Environment.h"
 #include "KeyboardMap.h"
 #include "KeyboardSettings.h"
@@ -46,6 +47,7 @@ class LinuxServices : public SystemServices {
     std::vector<FontFamily> fontFamilies() const override;
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
+    std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
 
     // The keys of the active layout; null without a keymap.
     const KeyboardMap* keyboardMap() const { return keyboardMap_.get(); }
@@ -62,6 +64,10 @@ class LinuxServices : public SystemServices {
     std::map<std::uint32_t, std::string> customLocales_;
     CodePage codePage_;
     std::vector<SettingsProgram> settingsPrograms_;
+    std::string composeLocale_;
+    // Searched when first asked for: loading the compose table costs more
+    // than the rest of the start, and most runs never ask.
+    mutable std::optional<DeadKeySequences> deadKeys_;
 };
 
 // The services for the given environment: the keyboard of its $DISPLAY, or

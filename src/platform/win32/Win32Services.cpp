@@ -113,4 +113,16 @@ unsigned Win32Services::virtualKeyOfKeyEvent(std::uint32_t /*nativeScanCode*/,
     return nativeVirtualKey <= 0xFF ? nativeVirtualKey : 0;
 }
 
+std::optional<DeadKeySequence> Win32Services::deadKeySequence(std::uint8_t ansiCharacter) const {
+    const char byte = static_cast<char>(ansiCharacter);
+    wchar_t character = 0;
+    if (MultiByteToWideChar(CP_ACP, 0, &byte, 1, &character, 1) != 1) {
+        return std::nullopt;
+    }
+    if (!deadKeys_) {
+        deadKeys_.emplace(GetKeyboardLayout(0));
+    }
+    return deadKeys_->sequenceFor(character);
+}
+
 }  // namespace garbolin::win32

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "DeadKeys.h"
 #include "platform/SystemServices.h"
 
 namespace garbolin::win32 {
@@ -23,6 +26,12 @@ class Win32Services : public SystemServices {
     std::vector<FontFamily> fontFamilies() const override;
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
+    std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
+
+  private:
+    // Searched when first asked for, on the layout active then: the search
+    // presses thousands of keys, and most runs never ask.
+    mutable std::optional<DeadKeySequences> deadKeys_;
 };
 
 }  // namespace garbolin::win32

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TableRows.h"
+#include "platform/SystemServices.h"
+
+namespace garbolin::core {
+
+// The text of the dead-key sequence that types a code: the dead key's key
+// text, ", ", the second key's key text ("´, Mayús+ A"); empty when no
+// sequence types it.
+std::string deadKeySequenceText(std::uint8_t code, const SystemServices& services, bool spanishUi);
+
+// The rows with the dead-key sequence written into every key cell that is
+// empty and whose character a sequence types; every other cell as given.
+std::vector<TableRow> withDeadKeySequences(std::vector<TableRow> rows,
+                                           const SystemServices& services, bool spanishUi);
+
+}  // namespace garbolin::core

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DeadKeySequences.h"
+
+#include <tuple>
+
+namespace garbolin::linux_backend {
+
+namespace {
+
+// The modifier keys held for a shift state: Shift, and AltGr (which the
+// state writes as Ctrl and Alt) as one key.
+int modifierKeys(unsigned shiftState) {
+    const int shift = (shiftState & kShiftBit) != 0 ? 1 : 0;
+    const int others = (shiftState & (kCtrlBit | kAltBit)) != 0 ? 1 : 0;
+    return shift + others;
+}
+
+// A character the key column can show: no control character.
+bool isTypedText(char32_t c) {
+    return c >= 0x20 && !(c >= 0x7F && c < 0xA0);
+}
+
+// The text a finished compose state types, when it is one character;
+// 0 otherwise. The text, not the keysym, is what reaches the window.
+char32_t composedCharacter(xkb_compose_state* state) {
+    char text[16];
+    const int length = xkb_compose_state_get_utf8(state, text, sizeof text);
+    if (length <= 0 || length >= static_cast<int>(sizeof text)) {
+        return 0;
+    }
+    const auto byte = [&](int i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(text[i]));
+    };
+    const int expected = byte(0) < 0x80 ? 1 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+    if (length != expected) {
+        return 0;
+    }
+    if (length == 1) {
+        return byte(0);
+    }
+    char32_t c = byte(0) & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    return c;
+}
+
+}  // namespace
+
+bool isDeadKeysym(xkb_keysym_t keysym) {
+    return (keysym >= XKB_KEY_dead_grave && keysym <= XKB_KEY_dead_currency) ||
+           (keysym >= XKB_KEY_dead_a && keysym <= XKB_KEY_dead_greek) ||
+           (keysym >= XKB_KEY_dead_lowline && keysym <= XKB_KEY_dead_longsolidusoverlay);
+}
+
+std::string composeLocale(const Environment& environment) {
+    for (const std::string_view name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        if (auto value = environment(name); value && !value->empty()) {
+            return *value;
+        }
+    }
+    return "C";
+}
+
+XkbComposeTablePtr loadComposeTable(xkb_context* context, const std::string& locale) {
+    if (context == nullptr) {
+        return nullptr;
+    }
+    XkbComposeTablePtr table(
+        xkb_compose_table_new_from_locale(context, locale.c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS));
+    if (!table && locale != "C") {
+        table.reset(xkb_compose_table_new_from_locale(context, "C", XKB_COMPOSE_COMPILE_NO_FLAGS));
+    }
+    return table;
+}
+
+bool DeadKeySequences::Found::betterThan(const Found& other) const {
+    return std::tie(modifiers, keypad, deadIndex, secondIndex) <
+           std::tie(other.modifiers, other.keypad, other.deadIndex, other.secondIndex);
+}
+
+DeadKeySequences::DeadKeySequences(std::span<const KeyLevel> levels, xkb_compose_table* table) {
+    const XkbComposeStatePtr state(
+        table != nullptr ? xkb_compose_state_new(table, XKB_COMPOSE_STATE_NO_FLAGS) : nullptr);
+    if (!state) {
+        return;
+    }
+    for (std::size_t d = 0; d < levels.size(); ++d) {
+        const KeyLevel& dead = levels[d];
+        if (!isDeadKeysym(dead.keysym)) {
+            continue;
+        }
+        xkb_compose_state_reset(state.get());
+        xkb_compose_state_feed(state.get(), dead.keysym);
+        if (xkb_compose_state_get_status(state.get()) != XKB_COMPOSE_COMPOSING) {
+            continue;  // no sequence of the table begins with it
+        }
+        for (std::size_t s = 0; s < levels.size(); ++s) {
+            const KeyLevel& second = levels[s];
+            xkb_compose_state_reset(state.get());
+            xkb_compose_state_feed(state.get(), dead.keysym);
+            xkb_compose_state_feed(state.get(), second.keysym);
+            if (xkb_compose_state_get_status(state.get()) != XKB_COMPOSE_COMPOSED) {
+                continue;
+            }
+            const char32_t character = composedCharacter(state.get());
+            if (!isTypedText(character)) {
+                continue;
+            }
+            const KeyStroke deadStroke{dead.virtualKey, dead.shiftState};
+            const KeyStroke secondStroke{second.virtualKey, second.shiftState};
+            const Found found{
+                {deadStroke, secondStroke, {}},
+                modifierKeys(deadStroke.shiftState) + modifierKeys(secondStroke.shiftState),
+                dead.keypad || second.keypad,
+                d,
+                s};
+            const auto [it, inserted] = best_.try_emplace(character, found);
+            if (!inserted && found.betterThan(it->second)) {
+                it->second = found;
+            }
+        }
+    }
+}
+
+std::optional<DeadKeySequence> DeadKeySequences::sequenceFor(char32_t character) const {
+    const auto found = best_.find(character);
+    if (found == best_.end()) {
+        return std::nullopt;
+    }
+    return found->second.sequence;
+}
+
+}  // namespace garbolin::linux_backend

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Which characters a dead key and one further key compose, as the desktop
+// composes them: the keymap's dead keysyms fed, with every key that
+// follows, to a compose state of the locale's compose table.
+
+#include <xkbcommon/xkbcommon-compose.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "Environment.h"
+#include "KeyboardMap.h"
+#include "XkbHandles.h"
+#include "platform/SystemServices.h"
+
+namespace garbolin::linux_backend {
+
+struct XkbComposeTableUnref {
+    void operator()(xkb_compose_table* table) const { xkb_compose_table_unref(table); }
+};
+struct XkbComposeStateUnref {
+    void operator()(xkb_compose_state* state) const { xkb_compose_state_unref(state); }
+};
+using XkbComposeTablePtr = std::unique_ptr<xkb_compose_table, XkbComposeTableUnref>;
+using XkbComposeStatePtr = std::unique_ptr<xkb_compose_state, XkbComposeStateUnref>;
+
+// Whether a keysym is a dead key.
+bool isDeadKeysym(xkb_keysym_t keysym);
+
+// The locale whose compose table the desktop uses: LC_ALL, LC_CTYPE, LANG,
+// the first one set; "C" when none is.
+std::string composeLocale(const Environment& environment);
+
+// The compose table of the locale, else the C locale's; null when neither
+// loads (no compose files installed).
+XkbComposeTablePtr loadComposeTable(xkb_context* context, const std::string& locale);
+
+class DeadKeySequences {
+  public:
+    // `levels`: what the keys type at the shift states the search may use,
+    // in the keyboard's order. Without a table there is no sequence.
+    DeadKeySequences(std::span<const KeyLevel> levels, xkb_compose_table* table);
+
+    // The best sequence that types the character: fewer modifiers first,
+    // then the dead key the keyboard lists first, then the second key;
+    // keypad keys come after the main block.
+    std::optional<DeadKeySequence> sequenceFor(char32_t character) const;
+
+  private:
+    struct Found {
+        DeadKeySequence sequence;
+        int modifiers = 0;
+        bool keypad = false;
+        std::size_t deadIndex = 0;
+        std::size_t secondIndex = 0;
+        bool betterThan(const Found& other) const;
+    };
+    std::unordered_map<char32_t, Found> best_;
+};
+
+}  // namespace garbolin::linux_backend

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dead-key sequences on real keymaps and the locale's compose table: the
+// texts, their truth (pressed through an xkb state and a compose state, each
+// sequence types its character), and that no character a dead key and one
+// further key compose is left with an empty cell.
+
+#include <gtest/gtest.h>
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "KeymapServices.h"
+#include "core/DeadKeyColumn.h"
+#include "core/InterfaceLanguage.h"
+#include "core/KeyColumn.h"
+#include "platform/Utf8Encoding.h"
+#include "platform/linux/CodePage.h"
+#include "platform/linux/DeadKeySequences.h"
+
+namespace garbolin::testing {
+namespace {
+
+using linux_backend::LinuxServices;
+
+struct Layout {
+    const char* layout;
+    const char* variant;
+};
+
+std::string describe(const Layout& l) {
+    return std::string(l.layout) + (*l.variant ? std::string("(") + l.variant + ")" : "");
+}
+
+struct SequenceCase {
+    Layout layout;
+    std::uint8_t code;
+    std::string_view expected;
+};
+
+class DeadKeyText : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(DeadKeyText, NamesTheDeadKeyAndTheSecondKey) {
+    const SequenceCase& c = GetParam();
+    const auto services = servicesForLayout(c.layout.layout, c.layout.variant);
+    const bool spanishUi = core::chooseInterfaceLanguage(*services).spanishUi;
+    EXPECT_EQ(core::deadKeySequenceText(c.code, *services, spanishUi), c.expected)
+        << describe(c.layout) << " code " << int{c.code};
+}
+
+constexpr Layout kEs{"es", ""}, kFr{"fr", ""}, kDe{"de", ""}, kUsIntl{"us", "intl"}, kPt{"pt", ""},
+    kLatam{"latam", ""}, kBr{"br", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DeadKeyText,
+    ::testing::Values(
+        // á Á â ü ^ à ´ on Spanish; ´ twice is what the desktop composes, and
+        // its key comes before the space bar.
+        SequenceCase{kEs, 0xE1, "´, A"}, SequenceCase{kEs, 0xC1, "´, Mayús+ A"},
+        SequenceCase{kEs, 0xE2, "Mayús+ `, A"}, SequenceCase{kEs, 0xFC, "Mayús+ ´, U"},
+        SequenceCase{kEs, '^', "Mayús+ `, ESPACIO"}, SequenceCase{kEs, 0xE0, "`, A"},
+        SequenceCase{kEs, 0xB4, "´, ´"}, SequenceCase{kFr, 0xE2, "^, A"},
+        SequenceCase{kFr, 0xE4, "Shift+ ^, A"}, SequenceCase{kFr, 0xFF, "Shift+ ^, Y"},
+        SequenceCase{kFr, 0xCA, "^, Shift+ E"}, SequenceCase{kDe, 0xE9, "´, E"},
+        SequenceCase{kDe, 0xE8, "Shift+ ´, E"}, SequenceCase{kDe, 0xF4, "^, O"},
+        SequenceCase{kDe, '`', "Shift+ ´, Space"}, SequenceCase{kUsIntl, 0xE0, "`, A"},
+        SequenceCase{kUsIntl, 0xE3, "Shift+ `, A"}, SequenceCase{kUsIntl, 0xE2, "Shift+ 6, A"},
+        SequenceCase{kUsIntl, 0xEB, "Shift+ ´, E"}, SequenceCase{kPt, 0xE3, "~, A"},
+        SequenceCase{kPt, 0xF1, "~, N"}, SequenceCase{kPt, 0xE9, "´, E"},
+        SequenceCase{kPt, 0xE0, "Shift+ ´, A"}, SequenceCase{kLatam, 0xE9, "´, E"},
+        SequenceCase{kLatam, 0xFC, "Mayús+ ´, U"}, SequenceCase{kLatam, 0xE2, "AltGr+ {, A"},
+        SequenceCase{kLatam, '^', "AltGr+ {, ESPACIO"}, SequenceCase{kBr, 0xE3, "~, A"},
+        SequenceCase{kBr, 0xE2, "Shift+ ~, A"}, SequenceCase{kBr, 0xE9, "´, E"},
+        SequenceCase{kBr, 0xFC, "Shift+ 6, U"}));
+
+TEST(DeadKeySequences, FallBackToTheCLocaleTable) {
+    const linux_backend::XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    EXPECT_NE(linux_backend::loadComposeTable(context.get(), "xx_NOWHERE.UTF-8"), nullptr);
+    EXPECT_EQ(linux_backend::composeLocale(linux_backend::fixedEnvironment({})), "C");
+    EXPECT_EQ(linux_backend::composeLocale(linux_backend::fixedEnvironment(
+                  {{"LANG", "es_ES.UTF-8"}, {"LC_CTYPE", "fr_FR.UTF-8"}})),
+              "fr_FR.UTF-8");
+}
+
+// --- The truth test -------------------------------------------------------
+
+constexpr Layout kTruthLayouts[] = {kEs, kFr, kDe, kUsIntl, kPt, kLatam, kBr, {"it", ""}};
+
+constexpr std::array<unsigned, 4> kShiftStates = {0, kShiftBit, kCtrlBit | kAltBit,
+                                                  kShiftBit | kCtrlBit | kAltBit};
+
+// Presses keys on an xkb state the way a hand does: modifier keys down, the
+// key down and up, modifier keys up.
+class Keyboard {
+  public:
+    explicit Keyboard(const LinuxServices& services)
+        : keymap_(services.keyboardMap()->keymap()),
+          layout_(services.keyboardMap()->layout()),
+          state_(xkb_state_new(keymap_)) {
+        xkb_state_update_mask(state_.get(), 0, 0, 0, 0, 0, layout_);
+        shift_ = keyWithSym(XKB_KEY_Shift_L);
+        altGr_ = keyWithSym(XKB_KEY_ISO_Level3_Shift);
+        for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
+            const char* name = xkb_keymap_key_get_name(keymap_, kc);
+            const auto* position = name ? linux_backend::keyPositionOfName(name) : nullptr;
+            if (position && linux_backend::isOnKeyboard(*position, "pc105")) {
+                keycodeOfScanCode_.emplace(position->scanCode, kc);
+                keys_.push_back(kc);
+            }
+        }
+    }
+
+    const std::vector<xkb_keycode_t>& keys() const { return keys_; }
+    xkb_keycode_t keyOfScanCode(unsigned scanCode) const {
+        const auto found = keycodeOfScanCode_.find(scanCode);
+        return found == keycodeOfScanCode_.end() ? XKB_KEYCODE_INVALID : found->second;
+    }
+
+    // The keysym the key gives at the shift state.
+    xkb_keysym_t press(xkb_keycode_t key, unsigned shiftState) {
+        std::vector<xkb_keycode_t> held;
+        if ((shiftState & kShiftBit) != 0) {
+            held.push_back(shift_);
+        }
+        if ((shiftState & (kCtrlBit | kAltBit)) != 0) {
+            held.push_back(altGr_);
+        }
+        for (const xkb_keycode_t modifier : held) {
+            xkb_state_update_key(state_.get(), modifier, XKB_KEY_DOWN);
+        }
+        xkb_state_update_key(state_.get(), key, XKB_KEY_DOWN);
+        const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_.get(), key);
+        xkb_state_update_key(state_.get(), key, XKB_KEY_UP);
+        for (const xkb_keycode_t modifier : held) {
+            xkb_state_update_key(state_.get(), modifier, XKB_KEY_UP);
+        }
+        return sym;
+    }
+
+    bool hasAltGr() const { return altGr_ != XKB_KEYCODE_INVALID; }
+
+  private:
+    xkb_keycode_t keyWithSym(xkb_keysym_t sym) const {
+        for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
+            const xkb_keysym_t* syms = nullptr;
+            const char* name = xkb_keymap_key_get_name(keymap_, kc);
+            if (name && linux_backend::keyPositionOfName(name) &&
+                xkb_keymap_key_get_syms_by_level(keymap_, kc, layout_, 0, &syms) == 1 &&
+                syms[0] == sym) {
+                return kc;
+            }
+        }
+        return XKB_KEYCODE_INVALID;
+    }
+
+    xkb_keymap* keymap_;
+    xkb_layout_index_t layout_;
+    linux_backend::XkbStatePtr state_;
+    xkb_keycode_t shift_ = XKB_KEYCODE_INVALID;
+    xkb_keycode_t altGr_ = XKB_KEYCODE_INVALID;
+    std::map<unsigned, xkb_keycode_t> keycodeOfScanCode_;
+    std::vector<xkb_keycode_t> keys_;
+};
+
+// The character the compose state gives for two keysyms, 0 for none or
+// more than one.
+char32_t compose(xkb_compose_table* table, xkb_keysym_t first, xkb_keysym_t second) {
+    const linux_backend::XkbComposeStatePtr state(
+        xkb_compose_state_new(table, XKB_COMPOSE_STATE_NO_FLAGS));
+    xkb_compose_state_feed(state.get(), first);
+    xkb_compose_state_feed(state.get(), second);
+    if (xkb_compose_state_get_status(state.get()) != XKB_COMPOSE_COMPOSED) {
+        return 0;
+    }
+    char text[16];
+    const int length = xkb_compose_state_get_utf8(state.get(), text, sizeof text);
+    const xkb_keysym_t sym = xkb_compose_state_get_one_sym(state.get());
+    const char32_t c = xkb_keysym_to_utf32(sym);
+    return c != 0 && length > 0 &&
+                   utf8Encode(c) == std::string(text, static_cast<std::size_t>(length))
+               ? c
+               : 0;
+}
+
+class DeadKeyTruth : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(DeadKeyTruth, EverySequenceTypesItsCharacterAndNoneIsMissing) {
+    const auto services = servicesForLayout(GetParam().layout, GetParam().variant);
+    const bool spanishUi = core::chooseInterfaceLanguage(*services).spanishUi;
+    const linux_backend::CodePage codePage(services->ansiCodePage());
+    const linux_backend::XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const linux_backend::XkbComposeTablePtr table =
+        linux_backend::loadComposeTable(context.get(), "es_ES.UTF-8");
+    ASSERT_NE(table, nullptr);
+    Keyboard keyboard(*services);
+
+    // Each sequence the services give, pressed.
+    int shown = 0;
+    for (unsigned code = 32; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        const auto sequence = services->deadKeySequence(byte);
+        if (!sequence) {
+            continue;
+        }
+        SCOPED_TRACE(describe(GetParam()) + " code " + std::to_string(code) + " \"" +
+                     core::deadKeySequenceText(byte, *services, spanishUi) + "\"");
+        const xkb_keycode_t dead =
+            keyboard.keyOfScanCode(services->scanCodeOfVirtualKey(sequence->deadKey.virtualKey));
+        const xkb_keycode_t second =
+            keyboard.keyOfScanCode(services->scanCodeOfVirtualKey(sequence->secondKey.virtualKey));
+        ASSERT_NE(dead, XKB_KEYCODE_INVALID);
+        ASSERT_NE(second, XKB_KEYCODE_INVALID);
+        const xkb_keysym_t deadSym = keyboard.press(dead, sequence->deadKey.shiftState);
+        const xkb_keysym_t secondSym = keyboard.press(second, sequence->secondKey.shiftState);
+        EXPECT_TRUE(linux_backend::isDeadKeysym(deadSym));
+        EXPECT_EQ(static_cast<std::uint32_t>(compose(table.get(), deadSym, secondSym)),
+                  static_cast<std::uint32_t>(codePage.toUnicode(byte)));
+        ++shown;
+    }
+    EXPECT_GT(shown, 10);
+
+    // Every pair of keys a hand can press, composed: no character of the
+    // code page that a pair types is left with an empty cell.
+    std::set<char32_t> composable;
+    for (const xkb_keycode_t dead : keyboard.keys()) {
+        for (const unsigned deadState : kShiftStates) {
+            if (deadState > kShiftBit && !keyboard.hasAltGr()) {
+                continue;
+            }
+            const xkb_keysym_t deadSym = keyboard.press(dead, deadState);
+            if (!linux_backend::isDeadKeysym(deadSym)) {
+                continue;
+            }
+            for (const xkb_keycode_t second : keyboard.keys()) {
+                for (const unsigned secondState : kShiftStates) {
+                    if (secondState > kShiftBit && !keyboard.hasAltGr()) {
+                        continue;
+                    }
+                    const char32_t c =
+                        compose(table.get(), deadSym, keyboard.press(second, secondState));
+                    if (c >= 0x20) {
+                        composable.insert(c);
+                    }
+                }
+            }
+        }
+    }
+    for (const char32_t c : composable) {
+        const auto byte = codePage.fromUnicode(c);
+        if (byte && core::keyText(*byte, *services, spanishUi).empty()) {
+            EXPECT_FALSE(core::deadKeySequenceText(*byte, *services, spanishUi).empty())
+                << describe(GetParam()) << " U+" << std::hex << static_cast<std::uint32_t>(c);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DeadKeyTruth, ::testing::ValuesIn(kTruthLayouts),
+                         [](const auto& info) {
+                             std::string name = describe(info.param);
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace garbolin::testing
