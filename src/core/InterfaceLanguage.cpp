@@ -35,7 +35,7 @@ std::string_view layoutNameFailureMessage() {
 
 std::span<const ControlText> englishMainWindowTexts() {
     using P = TextProperty;
-    static const std::array<ControlText, 20> kTexts = {{
+    static const std::array<ControlText, 22> kTexts = {{
         {"Label7", P::Caption, "Font"},
         {"BitBtn2", P::Caption, kCopy},
         {"Label2", P::Caption, "System language"},
@@ -51,11 +51,14 @@ std::span<const ControlText> englishMainWindowTexts() {
         {"SpeedButton2", P::Hint, "Keyboard settings"},
         {"BitBtn1", P::Hint, "Good bye"},
         {"SpeedButton1", P::Hint, "Hello"},
+        {"Teclasmuertas1", P::Hint,
+         "Shows the dead key that types each character without a key of its own"},
         {"Quesesto1", P::MenuCaption, "What is this?"},
         {"Copiar1", P::MenuCaption, kCopy},
         {"Seleccionartodo1", P::MenuCaption, "Select"},
         {"Sloimprimibles1", P::MenuCaption, "Printables"},
         {"Todas1", P::MenuCaption, "All"},
+        {"Teclasmuertas1", P::MenuCaption, "Dead keys"},
     }};
     return kTexts;
 }

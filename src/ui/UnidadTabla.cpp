@@ -19,6 +19,7 @@
 #include "Utf8Text.h"
 #include "core/AppTexts.h"
 #include "core/CopyText.h"
+#include "core/DeadKeyColumn.h"
 #include "core/FontRules.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyboardPanel.h"
@@ -398,9 +399,30 @@ void TASCII::BitBtn2Click() {
                 column >= core::kTableColumns) {
                 return kNoCell;
             }
-            return rows_[core::codeOfRow(row)][static_cast<std::size_t>(column)];
+            return shownRows()[core::codeOfRow(row)][static_cast<std::size_t>(column)];
         });
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+void TASCII::Teclasmuertas1Click() {
+    showDeadKeySequences(Teclasmuertas1->isChecked());
+}
+
+void TASCII::showDeadKeySequences(bool shown) {
+    if (shown && deadKeyRows_.empty()) {
+        deadKeyRows_ = core::withDeadKeySequences(rows_, services_, SpanishUi);
+    }
+    deadKeysShown_ = shown;
+    Teclasmuertas1->setChecked(shown);
+    const std::vector<core::TableRow>& rows = shownRows();
+    for (std::size_t code = 0; code < rows.size(); ++code) {
+        StringGrid1->setCell(core::kKeyColumn, core::rowOfCode(static_cast<std::uint8_t>(code)),
+                             QString::fromStdString(rows[code][core::kKeyColumn]));
+    }
+}
+
+const std::vector<core::TableRow>& TASCII::shownRows() const {
+    return deadKeysShown_ ? deadKeyRows_ : rows_;
 }
 
 void TASCII::Todas1Click() {

@@ -32,6 +32,12 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     // True when the interface speaks Spanish; set once by FormCreate.
     bool SpanishUi = false;
 
+    // Shows in the empty key cells the dead-key sequences that type their
+    // characters, or hides them again; Copy takes what the cells show. Off
+    // at every start.
+    void showDeadKeySequences(bool shown);
+    bool deadKeySequencesShown() const { return deadKeysShown_; }
+
     // Sets the status bar's text at once.
     void setStatusMessage(const QString& text);
     THintTracker* hintTracker() const { return hintTracker_; }
@@ -61,6 +67,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     void BitBtn2Click();
     void Todas1Click();
     void Sloimprimibles1Click();
+    void Teclasmuertas1Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void ComboBox1ContextPopup();
@@ -82,6 +89,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
   private:
     void applyEnglishTexts();
     void autoSizeLabels();
+    const std::vector<core::TableRow>& shownRows() const;
     QMessageBox::StandardButton message(
         QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -90,6 +98,9 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     SystemServices& services_;
     MessageBoxFunction messageBox_;
     std::vector<core::TableRow> rows_;  // the cells of rows 1 to 256, by code
+    // The same with the dead-key sequences, made when first shown.
+    std::vector<core::TableRow> deadKeyRows_;
+    bool deadKeysShown_ = false;
     THintTracker* hintTracker_ = nullptr;
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;

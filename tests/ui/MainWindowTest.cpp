@@ -202,6 +202,10 @@ class MainWindowTest : public QObject {
         row("Seleccionartodo1", false, "Seleccionar", "Select");
         row("Sloimprimibles1", false, "Imprimibles", "Printables");
         row("Todas1", false, "Todo", "All");
+        row("Teclasmuertas1", false, "Teclas muertas", "Dead keys");
+        row("Teclasmuertas1", true,
+            "Muestra con qué tecla muerta se escriben los caracteres sin tecla propia",
+            "Shows the dead key that types each character without a key of its own");
         row("Label1", false, "Spanish (Spain)", "English (United States)");
         row("Label6", false, "Spanish (Spain)", "English (United States)");
         row("Label4", false, "Teclado IBM® extendido (101 ó 102 teclas). 12 teclas de función.",

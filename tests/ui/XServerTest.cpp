@@ -1,6 +1,8 @@
 // The main window on a real X server: key events typed by xdotool through
 // the server, and the copied text read back by another program (xclip).
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
@@ -11,6 +13,8 @@
 #include <QtTest>
 
 #include "UiHarness.h"
+#include "widgets/TBitBtn.h"
+#include "widgets/TComboBox.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TStringGrid.h"
 
@@ -162,6 +166,66 @@ class XServerTest : public QObject {
         QTest::qWait(100);
         QCOMPARE(keyDowns.count(), 1);
         QCOMPARE(status(), expected);
+        h.preview.hide();
+    }
+
+    // A dead key typed while a button or the font list has the focus
+    // composes as on the grid: the key-down that takes the focus to the
+    // grid loses nothing.
+    void deadKeyComposesWhateverControlHadTheFocus() {
+        run("setxkbmap", {"es"});
+        FakeServices fake = usKeysyms();
+        fake.nativeKeys[0xFE51] = 0xDE;
+        fake.nativeKeys[0x65] = 0x45;
+        Harness h(std::move(fake));
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        const int eAcuteRow = 0xE9 + 1;
+
+        QTest::mouseClick(h.window.BitBtn2, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), h.window.BitBtn2);
+        run("xdotool", {"key", "--delay", "30", "dead_acute", "e"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), eAcuteRow);
+
+        run("xdotool", {"key", "--delay", "30", "b"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 99);
+        h.window.ComboBox1->setFocus();
+        h.window.ComboBox1->showPopup();
+        QTest::qWait(200);
+        run("xdotool", {"key", "--delay", "30", "Escape"});
+        QTRY_VERIFY(!h.window.ComboBox1->view()->isVisible());
+        run("xdotool", {"key", "--delay", "30", "dead_acute", "e"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), eAcuteRow);
+        run("setxkbmap", {"us"});
+        h.preview.hide();
+    }
+
+    // The check item of the grid's menu writes the sequences into the
+    // empty key cells and takes them out again; Copy follows.
+    void deadKeysItemTogglesCellsAndCopiedText() {
+        Harness h(garbolin::testing::spanishFake());
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        const int aAcuteRow = 0xE1 + 1;
+        const auto copied = [&] {
+            h.window.StringGrid1->setSelection(QPoint(1, aAcuteRow), QPoint(2, aAcuteRow + 1));
+            h.window.BitBtn2Click();
+            return QString::fromUtf8(run("xclip", {"-o", "-selection", "clipboard"}));
+        };
+        QVERIFY(!h.window.Teclasmuertas1->isChecked());
+        QCOMPARE(h.window.StringGrid1->Cells(2, aAcuteRow), QString());
+        QCOMPARE(copied(), QStringLiteral("á\t\t\t\r\nâ\t\t\t\r\n"));
+
+        h.window.Teclasmuertas1->trigger();
+        QVERIFY(h.window.Teclasmuertas1->isChecked());
+        QCOMPARE(h.window.StringGrid1->Cells(2, aAcuteRow), QStringLiteral("´, A"));
+        QCOMPARE(h.window.StringGrid1->Cells(2, 'a' + 1), QStringLiteral("A"));
+        QCOMPARE(copied(), QStringLiteral("á\t´, A\t\t\r\nâ\tMayús+ `, A\t\r\n"));
+
+        h.window.Teclasmuertas1->trigger();
+        QCOMPARE(h.window.StringGrid1->Cells(2, aAcuteRow), QString());
+        QCOMPARE(copied(), QStringLiteral("á\t\t\t\r\nâ\t\t\t\r\n"));
         h.preview.hide();
     }
 

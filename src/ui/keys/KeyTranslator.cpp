@@ -71,9 +71,28 @@ KeyTranslator::KeyTranslator(QWidget& window, const QWidget& grid, SystemService
       services_(services),
       keyPressWatch_(watchX11KeyPresses(window, pendingPresses_)) {
     qApp->installEventFilter(this);
+    acceptInputMethods(window);
 }
 
 KeyTranslator::~KeyTranslator() = default;
+
+void KeyTranslator::acceptInputMethods(QWidget& window) {
+#if !defined(Q_OS_WIN)
+    // The desktop's input method composes only for a control that accepts
+    // input methods; on any other it hands a dead key on alone, the
+    // key-down takes the focus to the grid, and the letter that follows no
+    // longer composes there. So every control that can take the focus
+    // accepts them. (Windows keeps a pending dead key in the thread's
+    // keyboard state, whatever has the focus.)
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus) {
+            control->setAttribute(Qt::WA_InputMethodEnabled);
+        }
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 bool KeyTranslator::isKeyTarget(const QObject* watched) const {
     const auto* widget = qobject_cast<const QWidget*>(watched);

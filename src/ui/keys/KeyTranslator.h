@@ -42,6 +42,7 @@ class KeyTranslator : public QObject {
     bool event(QEvent* event) override;
 
   private:
+    static void acceptInputMethods(QWidget& window);
     bool isKeyTarget(const QObject* watched) const;
     // A key event of the window's key target; returns whether it is done
     // with.

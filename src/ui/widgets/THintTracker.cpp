@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QThread>
 #include <QVariant>
 #include <QWidget>
@@ -10,6 +11,15 @@
 namespace garbolin::ui {
 
 QString hintOf(const QWidget* widget) {
+    // An open menu shows the hint of the item under the pointer.
+    if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+        if (const QAction* item = menu->activeAction()) {
+            const QString hint = item->property("hint").toString();
+            if (!hint.isEmpty()) {
+                return hint;
+            }
+        }
+    }
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         const QString hint = w->property("hint").toString();
         if (!hint.isEmpty()) {

@@ -9,7 +9,8 @@ class QWidget;
 namespace garbolin::ui {
 
 // The hint of a widget: its "hint" property, or that of its nearest
-// ancestor that has one; empty when none has.
+// ancestor that has one; empty when none has. On a menu, the hint of its
+// active item comes first.
 QString hintOf(const QWidget* widget);
 
 // Follows the hint under the pointer. Each time the event queue runs empty
