@@ -89,8 +89,8 @@ TEST(DeadKeySequences, FallBackToTheCLocaleTable) {
 
 constexpr Layout kTruthLayouts[] = {kEs, kFr, kDe, kUsIntl, kPt, kLatam, kBr, {"it", ""}};
 
-constexpr std::array<unsigned, 4> kShiftStates = {0, kShiftBit, kCtrlBit | kAltBit,
-                                                  kShiftBit | kCtrlBit | kAltBit};
+constexpr std::array<unsigned, 4> kShiftStates = {0, kShiftBit, kAltGrState,
+                                                  kShiftBit | kAltGrState};
 
 // Presses keys on an xkb state the way a hand does: modifier keys down, the
 // key down and up, modifier keys up.
@@ -125,7 +125,7 @@ class Keyboard {
         if ((shiftState & kShiftBit) != 0) {
             held.push_back(shift_);
         }
-        if ((shiftState & (kCtrlBit | kAltBit)) != 0) {
+        if ((shiftState & kAltGrState) != 0) {
             held.push_back(altGr_);
         }
         for (const xkb_keycode_t modifier : held) {

@@ -23,7 +23,7 @@ int press(const KeyStroke& key, wchar_t& typed) {
     if ((key.shiftState & kShiftBit) != 0) {
         state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
     }
-    if ((key.shiftState & (kCtrlBit | kAltBit)) == (kCtrlBit | kAltBit)) {
+    if ((key.shiftState & kAltGrState) == kAltGrState) {
         state[VK_CONTROL] = state[VK_LCONTROL] = state[VK_MENU] = state[VK_RMENU] = 0x80;
     }
     wchar_t buffer[8] = {};

@@ -11,7 +11,7 @@ namespace {
 // state writes as Ctrl and Alt) as one key.
 int modifierKeys(unsigned shiftState) {
     const int shift = (shiftState & kShiftBit) != 0 ? 1 : 0;
-    const int others = (shiftState & (kCtrlBit | kAltBit)) != 0 ? 1 : 0;
+    const int others = (shiftState & kAltGrState) != 0 ? 1 : 0;
     return shift + others;
 }
 

@@ -439,25 +439,18 @@ std::string KeyboardMap::keyNameOfScanCode(unsigned scanCode) const {
 }
 
 std::vector<KeyLevel> KeyboardMap::typingLevels() const {
-    std::vector<std::pair<unsigned, XkbStatePtr>> states;
-    for (const Modifiers& mods : reachable_) {
-        const bool altOrCtrlAlone =
-            (mods.shiftState & kAltGrState) != 0 && (mods.shiftState & kAltGrState) != kAltGrState;
-        if (!altOrCtrlAlone) {
-            if (XkbStatePtr state = stateWith(mods.mask)) {
-                states.emplace_back(mods.shiftState, std::move(state));
-            }
-        }
-    }
     std::vector<KeyLevel> levels;
     for (const Key& key : keys_) {
         if (key.virtualKey == 0 || !key.pressable) {
             continue;
         }
-        for (const auto& [shiftState, state] : states) {
-            levels.push_back({key.virtualKey, shiftState,
-                              xkb_state_key_get_one_sym(state.get(), key.keycode),
-                              key.position->keypad});
+        for (const Modifiers& mods : reachable_) {
+            // Ctrl or Alt alone types no text.
+            const unsigned controlOrAlt = mods.shiftState & kAltGrState;
+            if (mods.state && (controlOrAlt == 0 || controlOrAlt == kAltGrState)) {
+                levels.push_back(
+                    {key.virtualKey, mods.shiftState, symWith(key, mods), key.position->keypad});
+            }
         }
     }
     return levels;

@@ -15,7 +15,6 @@ namespace garbolin::win32 {
 
 namespace {
 
-constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
 constexpr std::array<unsigned, 4> kShiftStates = {0, kShiftBit, kAltGrState,
                                                   kShiftBit | kAltGrState};
 
