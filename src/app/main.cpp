@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "UnidadLetra.h"
 #include "UnidadTabla.h"
@@ -14,6 +15,8 @@
 #include "widgets/TApplication.h"
 
 namespace {
+
+constexpr int kBadUsage = 2;
 
 // While the application object connects to the display: the toolkit ends
 // the process when it cannot reach the display it was given, after a few
@@ -39,6 +42,13 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(reportDisplayFailure);
     garbolin::ui::TApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    // The toolkit has taken its own options out of the arguments.
+    const garbolin::app::CommandLine options = garbolin::app::parseCommandLine(argc, argv);
+    if (!options.unknown.empty()) {
+        std::fprintf(stderr, "garbolin: unknown option '%s' (the one option is --dead-keys)\n",
+                     options.unknown.c_str());
+        return kBadUsage;
+    }
 
     const std::string_view title = garbolin::core::applicationTitle();
     application.setApplicationName(
@@ -49,6 +59,9 @@ int main(int argc, char** argv) {
         const std::unique_ptr<garbolin::SystemServices> services =
             garbolin::createPlatformServices();
         garbolin::ui::TASCII mainWindow(*services);
+        if (options.deadKeys) {
+            mainWindow.showDeadKeySequences(true);
+        }
         ASCII = &mainWindow;
         QObject::connect(&mainWindow, &garbolin::ui::TASCII::Freed, &application,
                          &QCoreApplication::quit);

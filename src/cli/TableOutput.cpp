@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/CopyText.h"
+#include "core/DeadKeyColumn.h"
 #include "core/KeyboardPanel.h"
 #include "core/TableGeometry.h"
 #include "core/TableRows.h"
@@ -62,8 +63,12 @@ std::string terminalVisible(std::string_view cell) {
     return visible;
 }
 
-std::string tableText(const SystemServices& services, bool spanishUi, Destination destination) {
+std::string tableText(const SystemServices& services, bool spanishUi, Destination destination,
+                      KeyCells keyCells) {
     std::vector<core::TableRow> rows = core::buildTableRows(services, spanishUi);
+    if (keyCells == KeyCells::WithDeadKeys) {
+        rows = core::withDeadKeySequences(std::move(rows), services, spanishUi);
+    }
     if (destination == Destination::Terminal) {
         for (core::TableRow& row : rows) {
             for (std::string& cell : row) {

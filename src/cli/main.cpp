@@ -22,7 +22,7 @@ namespace {
 constexpr int kBadUsage = 2;
 
 constexpr std::string_view kHelp =
-    "Usage: garbolin-table [--info | --help]\n"
+    "Usage: garbolin-table [--dead-keys] [--info | --help]\n"
     "\n"
     "Prints, in UTF-8, the 256 codes of the system's 8-bit code page, one line\n"
     "each, with the number to type with Alt on the numeric keypad, the\n"
@@ -35,9 +35,11 @@ constexpr std::string_view kHelp =
     "and the lines end with LF alone; to a pipe or a file the text is exactly\n"
     "the copied one.\n"
     "\n"
-    "  --info  print the system language, the keyboard language, the keyboard\n"
-    "          type and the interface language instead\n"
-    "  --help  print this help\n";
+    "  --dead-keys  also show, for a character no key types, the dead key and\n"
+    "               the key after it that type it (\"\xC2\xB4, A\" for \xC3\xA1)\n"
+    "  --info       print the system language, the keyboard language, the\n"
+    "               keyboard type and the interface language instead\n"
+    "  --help       print this help\n";
 
 bool writeAll(std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     bool info = false;
+    auto keyCells = garbolin::cli::KeyCells::Keys;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -75,6 +78,10 @@ int main(int argc, char** argv) {
         }
         if (argument == "--info") {
             info = true;
+            continue;
+        }
+        if (argument == "--dead-keys") {
+            keyCells = garbolin::cli::KeyCells::WithDeadKeys;
             continue;
         }
         std::fprintf(stderr, "garbolin-table: unknown option '%s' (see --help)\n", argv[i]);
@@ -91,6 +98,7 @@ int main(int argc, char** argv) {
     const garbolin::cli::Destination destination = outputIsTerminal()
                                                        ? garbolin::cli::Destination::Terminal
                                                        : garbolin::cli::Destination::Copy;
-    return writeOutput(info ? garbolin::cli::infoText(*services, language.spanishUi)
-                            : garbolin::cli::tableText(*services, language.spanishUi, destination));
+    return writeOutput(
+        info ? garbolin::cli::infoText(*services, language.spanishUi)
+             : garbolin::cli::tableText(*services, language.spanishUi, destination, keyCells));
 }

@@ -151,6 +151,32 @@ TEST(GarbolinTable, PrintsTheWholeTableAsCopyGivesIt) {
     }
 }
 
+// --dead-keys fills the cells no key fills, and only those; without it the
+// table is the one above.
+TEST(GarbolinTable, DeadKeysFillTheEmptyKeyCells) {
+    const TableRun plain = runTable({}, spanishSystem());
+    const TableRun run = runTable({"--dead-keys"}, spanishSystem());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(run.out);
+    const std::vector<std::string> plainLines = linesOf(plain.out);
+    ASSERT_EQ(lines.size(), 256U);
+    const std::pair<int, std::string> rows[] = {
+        {225, " 0225\tá\t´, A\t\tE1\t1110 0001\t341\t"},
+        {193, " 0193\tÁ\t´, Mayús+ A\tC1\t1100 0001\t301\t"},
+        {94, " 0094\t^\tMayús+ `, ESPACIO\t5E\t0101 1110\t136\t"},
+        {255, " 0255\tÿ\tMayús+ ´, Y\tFF\t1111 1111\t377\t"},
+        {241, " 0241\tñ\tÑ\t\tF1\t1111 0001\t361\t"},
+    };
+    for (const auto& [code, line] : rows) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(code)], line) << "code " << code;
+    }
+    for (std::size_t code = 0; code < lines.size(); ++code) {
+        if (lines[code] != plainLines[code]) {
+            EXPECT_NE(plainLines[code].find("\t\t\t"), std::string::npos) << code;
+        }
+    }
+}
+
 TEST(GarbolinTable, InfoNamesLanguagesAndKeyboard) {
     TableRun run = runTable({"--info"}, spanishSystem());
     ASSERT_EQ(run.status, 0) << run.err;
