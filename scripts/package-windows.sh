@@ -25,9 +25,9 @@ sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' \
   "$garbolin_root/src/platform/win32/resources/README-windows.txt" >"$stage/README.txt"
 sed -e 's/$/\r/' "$licence" >"$stage/LICENSE.txt"
 
-# The files dated by the last commit, so that the same sources give the
-# same zip.
-mtime=$(git -C "$garbolin_root" log -1 --format=%cI 2>/dev/null || date -u +%FT%TZ)
+# The files dated by the last commit rather than by the build.
+mtime=$(TZ=UTC git -C "$garbolin_root" log -1 --format=%cd --date=format-local:'%Y-%m-%d %H:%M:%S UTC' 2>/dev/null ||
+  date -u '+%Y-%m-%d %H:%M:%S UTC')
 zip=$windows_gui_build_dir/garbolin-$version-windows-x86_64.zip
 rm -f "$zip"
 (cd "$stage" && cmake -E tar cf "$zip" --format=zip --mtime="$mtime" \

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# On the display with-xvfb.sh made, in the Wine prefix WINEPREFIX: starts
+# garbolin.exe under Wine, presses a key so that a row and its preview show,
+# and writes a picture of the program's visible windows. Run by
+# screenshot-windows.sh.
+# Usage: screenshot-windows-session.sh WINE WINESERVER PROGRAM KEY OUTPUT
+set -euo pipefail
+wine_program=$1 wineserver_program=$2 program=$3 key=$4 output=$5
+
+work=$(mktemp -d)
+cleanup() {
+  "$wineserver_program" -k 2>/dev/null || true
+  "$wineserver_program" -w 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+timeout 300 "$wine_program" wineboot --init >/dev/null 2>&1
+"$wineserver_program" -w
+LC_ALL=en_US.UTF-8 "$wine_program" "$program" >/dev/null 2>&1 &
+
+main_window=""
+for _ in $(seq 300); do
+  main_window=$(xdotool search --onlyvisible --name '^Garbolin$' 2>/dev/null | head -n 1 || true)
+  [ -n "$main_window" ] && break
+  sleep 0.2
+done
+if [ -z "$main_window" ]; then
+  echo "screenshot-windows: the program showed no window" >&2
+  exit 1
+fi
+sleep 1
+
+# Focus by a click on the status bar (Xvfb has no window manager to do it),
+# then park the pointer at the right edge where the preview hides nothing.
+xdotool mousemove --window "$main_window" 200 420 click 1
+sleep 0.3
+xdotool mousemove --window "$main_window" 641 140
+xdotool key "$key"
+sleep 1.5
+
+# The program's visible windows as the screen shows them (Wine maps client
+# areas; frames would be the window manager's), on a plain background the
+# size of their union.
+left=100000 top=100000 right=0 bottom=0
+rectangles=()
+for window in $(xdotool search --onlyvisible --classname '^garbolin\.exe$'); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] || continue
+  rectangles+=("$X $Y $WIDTH $HEIGHT")
+  [ "$X" -lt "$left" ] && left=$X
+  [ "$Y" -lt "$top" ] && top=$Y
+  [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
+  [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
+done
+import -window root "$work/screen.png"
+background="xc:#e6eaf0"
+for rectangle in "${rectangles[@]}"; do
+  read -r x y w h <<<"$rectangle"
+  convert "$work/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/part.png"
+  composite -geometry "+$((x - left))+$((y - top))" "$work/part.png" \
+    -size "$((right - left))x$((bottom - top))" "$background" "$work/canvas.png"
+  background="$work/canvas.png"
+done
+cp "$work/canvas.png" "$output"
+echo "screenshot-windows: wrote $output ($((right - left))x$((bottom - top)))"
