@@ -145,4 +145,31 @@ void BM_FontFamiliesList(benchmark::State& state) {
 }
 BENCHMARK(BM_FontFamiliesList)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// Turning the dead-key sequences on: the locale's compose table loaded and
+// every dead key fed with every key. Paid when first asked for, never at
+// start.
+void BM_DeadKeySequencesFirstAsked(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const LinuxServices services = spanishServices();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(services.deadKeySequence(0xE1));
+    }
+}
+BENCHMARK(BM_DeadKeySequencesFirstAsked)->Unit(benchmark::kMillisecond);
+
+// The search alone, on a compose table loaded once.
+void BM_DeadKeySearch(benchmark::State& state) {
+    const LinuxServices services = spanishServices();
+    const std::vector<KeyLevel> levels = services.keyboardMap()->typingLevels();
+    const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const XkbComposeTablePtr table = loadComposeTable(context.get(), "es_ES.UTF-8");
+    for (auto _ : state) {
+        const DeadKeySequences sequences(levels, table.get());
+        benchmark::DoNotOptimize(sequences.sequenceFor(U'\u00E1'));
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+}
+BENCHMARK(BM_DeadKeySearch)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -2,6 +2,7 @@
 // status bar's tab alignment, the hint lookup, the font list, the panel.
 
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -234,6 +235,20 @@ class WidgetsTest : public QObject {
         middle->setProperty("hint", QStringLiteral("middle"));
         QCOMPARE(garbolin::ui::hintOf(inner), QStringLiteral("middle"));
         QCOMPARE(garbolin::ui::hintOf(nullptr), QString());
+    }
+
+    void openMenuShowsTheHintOfItsActiveItem() {
+        QWidget owner;
+        owner.setProperty("hint", QStringLiteral("owner"));
+        auto* menu = new QMenu(&owner);
+        QAction* plain = menu->addAction(QStringLiteral("Plain"));
+        QAction* hinted = menu->addAction(QStringLiteral("Hinted"));
+        hinted->setProperty("hint", QStringLiteral("item"));
+        QCOMPARE(garbolin::ui::hintOf(menu), QStringLiteral("owner"));
+        menu->setActiveAction(hinted);
+        QCOMPARE(garbolin::ui::hintOf(menu), QStringLiteral("item"));
+        menu->setActiveAction(plain);
+        QCOMPARE(garbolin::ui::hintOf(menu), QStringLiteral("owner"));
     }
 
     void fontListRaisesClickOnlyForTheUser() {
