@@ -5,7 +5,7 @@
 # Fails when any test fails.
 source "$(dirname "$0")/lib/prelude.sh"
 
-garbolin_install run test windows
+garbolin_install windows
 garbolin_find_wine
 
 cmake -S . -B "$windows_build_dir" \

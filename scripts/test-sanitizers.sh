@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in a build folder of their own (no benchmarks): any memory fault, leak or
+# undefined behaviour fails the test it happens in. Leaks wholly inside
+# system libraries are suppressed by tests/lsan-suppressions.txt.
+source "$(dirname "$0")/lib/prelude.sh"
+
+garbolin_install run test
+
+cmake -S . -B "$sanitizer_build_dir" -DGARBOLIN_WERROR=ON -DGARBOLIN_BUILD_BENCHMARKS=OFF \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake --build "$sanitizer_build_dir" -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS="suppressions=$garbolin_root/tests/lsan-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The checks of the tree and of the package are the same in either build.
+(cd "$sanitizer_build_dir" &&
+  ctest --output-on-failure -j "$jobs" --timeout 600 -E '^(source|packaging)\.')
