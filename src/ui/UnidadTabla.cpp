@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "OuterSize.h"
+#include "PreviewName.h"
 #include "UnidadAbout.h"
 #include "UnidadAyuda.h"
 #include "UnidadLetra.h"
@@ -285,6 +286,7 @@ void TASCII::StringGrid1Click() {
     if (FormLetra != nullptr) {
         FormLetra->Panel1->setCaption(
             QString::fromStdString(core::previewCaption(selection.top, services_)));
+        FormLetra->Panel1->setAccessibleName(previewAccessibleName(selection.top, services_));
     }
     if (const auto status = core::clickStatusMessage(selection, SpanishUi, PressKeyHintShown)) {
         setStatusMessage(QString::fromStdString(*status));

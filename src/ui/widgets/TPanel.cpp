@@ -2,11 +2,13 @@
 
 #include <QPainter>
 
+#include "Accessibility.h"
 #include "ReadableColours.h"
 
 namespace garbolin::ui {
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

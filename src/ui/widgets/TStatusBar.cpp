@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "Accessibility.h"
 #include "ReadableColours.h"
 
 namespace garbolin::ui {
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "ReadableColours.h"
 #include "TPopupMenu.h"
 
@@ -18,6 +19,7 @@ constexpr int kResizeGrip = 3;  // pixels either side of a header line
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    installAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setFrameShape(QFrame::StyledPanel);
@@ -90,6 +92,7 @@ void TStringGrid::setSelection(QPoint anchor, QPoint current) {
     anchor_ = clampCell(anchor);
     current_ = clampCell(current);
     viewport()->update();
+    notifySelectionChanged(this);
 }
 
 QPoint TStringGrid::clampCell(QPoint cell) const {
@@ -104,6 +107,7 @@ void TStringGrid::moveCurrent(QPoint cell, bool keepAnchor, bool raiseClick) {
     }
     scrollIntoView(cell);
     viewport()->update();
+    notifyCurrentCellMoved(this);
     if (raiseClick) {
         emit Click();
     }
