@@ -10,9 +10,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -67,12 +65,6 @@ std::vector<Layout> listedLayouts() {
     }
     return layouts;
 }
-
-// Layouts whose faults are known and not yet mended; each must still have
-// one, so that a mended layout leaves this list.
-const std::set<std::string> kKnownFaulty = {
-#include "AllLayoutsKnownFaults.inc"
-};
 
 bool isLatinLetter(xkb_keysym_t sym) {
     return (sym >= XKB_KEY_a && sym <= XKB_KEY_z) || (sym >= XKB_KEY_A && sym <= XKB_KEY_Z);
@@ -321,26 +313,22 @@ TEST_P(AllLayouts, EveryKeyTextIsTrue) {
                                  fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/nonexistent"}}));
     ASSERT_NE(services.keyboardMap(), nullptr);
 
-    // The characters of the code page that the layout's language uses, so
-    // that a key found for a character no key types shows too.
+    // Besides what the keys type: every character the search found a key
+    // for, and the code page of the layout's language, so that a key found
+    // for a character no key types shows too.
     const CodePage codePage(ansiCodePageOfLanguage(services.keyboardLayout() & 0xFFFF));
-    std::set<char32_t> codePageCharacters;
+    std::set<char32_t> alsoAsked;
     for (unsigned byte = 0; byte < 256; ++byte) {
-        codePageCharacters.insert(codePage.toUnicode(static_cast<std::uint8_t>(byte)));
+        alsoAsked.insert(codePage.toUnicode(static_cast<std::uint8_t>(byte)));
     }
-    const std::vector<std::string> faults = LayoutChecker(services).faults(codePageCharacters);
+    for (const char32_t c : services.keyboardMap()->characters()) {
+        alsoAsked.insert(c);
+    }
+    const std::vector<std::string> faults = LayoutChecker(services).faults(alsoAsked);
 
     std::string report;
     for (const std::string& f : faults) {
         report += "\n  " + f;
-    }
-    if (kKnownFaulty.contains(layout.describe())) {
-        // GARBOLIN_SHOW_FAULTS=1 lists the known faults too.
-        if (const char* show = std::getenv("GARBOLIN_SHOW_FAULTS"); show && *show == '1') {
-            std::cout << layout.describe() << ": " << faults.size() << " faults" << report << "\n";
-        }
-        EXPECT_FALSE(faults.empty()) << layout.describe() << " is mended: take it off the list";
-        return;
     }
     EXPECT_TRUE(faults.empty()) << layout.describe() << ": " << faults.size() << " faults"
                                 << report;

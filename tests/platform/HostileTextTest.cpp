@@ -41,9 +41,9 @@ std::optional<ActiveKeyboard> usKeymapWith(const std::string& keys) {
     return keyboard;
 }
 
-TEST(HostileText, KeysymsThatAreNoCharacterGiveTheReplacementCharacter) {
+TEST(HostileText, KeysymsThatAreNoCharacterDoNotNameTheKey) {
     // A surrogate and a value above U+10FFFF on the A key, é and ü on its
-    // shifted level.
+    // shifted level: the key is named by its first level with a character.
     for (const char* keysym : {"0x100D800", "0x1110000"}) {
         auto keyboard = usKeymapWith(std::string("    key <AC01> { [ ") + keysym +
                                      ", eacute ] };\n"
@@ -51,8 +51,8 @@ TEST(HostileText, KeysymsThatAreNoCharacterGiveTheReplacementCharacter) {
         ASSERT_TRUE(keyboard.has_value()) << keysym;
         const LinuxServices services(std::move(keyboard), fixedEnvironment({{"LANG", "C"}}));
         const std::vector<core::TableRow> rows = core::buildTableRows(services, false);
-        EXPECT_EQ(rows[0xE9][2], "Shift+ \uFFFD") << keysym;
-        EXPECT_EQ(rows[0x01][2], "Ctrl+ \uFFFD") << keysym;
+        EXPECT_EQ(rows[0xE9][2], "Shift+ \u00C9") << keysym;
+        EXPECT_EQ(rows[0x01][2], "Ctrl+ \u00C9") << keysym;
         EXPECT_EQ(rows[0xFC][2], "Shift+ S") << keysym;
         for (const core::TableRow& row : rows) {
             EXPECT_TRUE(core::isValidUtf8(row[2])) << keysym << ": " << row[2];

@@ -71,7 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
         KeyTextCase{{"fr", ""}, 49, "Shift+ &"}, KeyTextCase{{"fr", ""}, 64, "AltGr+ À"},
         KeyTextCase{{"fr", ""}, 1, "Ctrl+ A"},  // the key that types a, wherever it is
         KeyTextCase{{"gb", ""}, 163, "Shift+ 3"}, KeyTextCase{{"gb", ""}, 64, "Shift+ '"},
-        KeyTextCase{{"pt", ""}, 231, "Ç"}, KeyTextCase{{"pt", ""}, 64, "AltGr+ 2"}));
+        KeyTextCase{{"pt", ""}, 231, "Ç"}, KeyTextCase{{"pt", ""}, 64, "AltGr+ 2"},
+        // Keys left without a code by the OEM codes take a free letter's.
+        KeyTextCase{{"us", "dvorak-l"}, 34, "Shift+ '"}, KeyTextCase{{"us", "dvorak-r"}, 48, "0"},
+        KeyTextCase{{"us", "dvorak-r"}, 40, "Shift+ 9"},
+        // A key whose first level types nothing: its place.
+        KeyTextCase{{"brai", ""}, 1, "Ctrl+ Key 1 of the middle letter row"},
+        // The capitals that the Turkish key caps show; two keys with one
+        // character told apart.
+        KeyTextCase{{"tr", ""}, 73, "Shift+ I"}, KeyTextCase{{"tr", ""}, 105, "İ"},
+        KeyTextCase{{"il", "phonetic"}, 5, "Ctrl+ א"},
+        KeyTextCase{{"il", "phonetic"}, 1, "Ctrl+ א (key 1 of the middle letter row)"},
+        // A layout that puts a character on the right Ctrl key.
+        KeyTextCase{{"br", "thinkpad"}, 47, "/"}, KeyTextCase{{"br", "thinkpad"}, 63, "Shift+ /"},
+        // Characters only the keypad types, with Num Lock on.
+        KeyTextCase{{"am", ""}, 49, "Num 1"}, KeyTextCase{{"am", ""}, 46, "Num Del"},
+        KeyTextCase{{"es", ""}, 49, "1"}));
 
 // --- The truth test -------------------------------------------------------
 

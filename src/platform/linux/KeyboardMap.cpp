@@ -1,5 +1,7 @@
 #include "KeyboardMap.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -67,6 +69,61 @@ const KeyPlace* placeOf(const KeyPosition& position) {
     return nullptr;
 }
 
+// The rows of the main block by the first letters of their XKB names.
+struct KeyRow {
+    std::string_view prefix;
+    std::string_view english;
+    std::string_view spanish;
+};
+constexpr std::array kRows = {
+    KeyRow{"AE", "the number row", "la fila de números"},
+    KeyRow{"AD", "the top letter row", "la fila superior de letras"},
+    KeyRow{"AC", "the middle letter row", "la fila central de letras"},
+    KeyRow{"AB", "the bottom letter row", "la fila inferior de letras"},
+};
+
+// Where a key sits, in words that lead a person to it: "next to Enter",
+// "key 5 of the top letter row".
+std::string placePhrase(const KeyPosition& position, bool spanish) {
+    if (const KeyPlace* place = placeOf(position)) {
+        return std::string(spanish ? place->spanish : place->english);
+    }
+    for (const KeyRow& row : kRows) {
+        const std::string_view name = position.xkbName;
+        if (name.size() == 4 && name.starts_with(row.prefix)) {
+            const std::string number(name.substr(name[2] == '0' ? 3 : 2));
+            return (spanish ? "tecla " : "key ") + number + (spanish ? " de " : " of ") +
+                   std::string(spanish ? row.spanish : row.english);
+        }
+    }
+    return std::string(spanish ? position.spanishName : position.englishName);
+}
+
+// The name of a key that shows no character: its place.
+std::string placeName(const KeyPosition& position, bool spanish) {
+    std::string phrase = placePhrase(position, spanish);
+    if (placeOf(position) != nullptr) {
+        return (spanish ? "Tecla " : "Key ") + phrase;
+    }
+    if (!phrase.empty() && (phrase.starts_with("key ") || phrase.starts_with("tecla "))) {
+        phrase[0] = static_cast<char>(phrase[0] - 'a' + 'A');
+    }
+    return phrase;
+}
+
+// A character as a key cap shows it; a combining mark on a dotted circle.
+// Nothing for a character that shows nothing (a space, a joiner).
+std::optional<std::string> keyCapText(char32_t c) {
+    const auto code = static_cast<UChar32>(c);
+    if (c == 0 || !u_isgraph(code)) {
+        return std::nullopt;
+    }
+    if ((U_GET_GC_MASK(code) & U_GC_M_MASK) != 0) {
+        return utf8Encode(U'\u25CC') + utf8Encode(c);
+    }
+    return utf8Encode(c);
+}
+
 }  // namespace
 
 // Keys of the main block come before the keypad, whatever their shift
@@ -122,6 +179,11 @@ void KeyboardMap::readKeys(std::string_view model) {
         key.position = position;
         key.pressable = isOnKeyboard(*position, model);
         key.baseSym = xkb_state_key_get_one_sym(plain.get(), keycode);
+        // A key whose role the layout gives to a character ("/" on the right
+        // Ctrl key) is a character key; the keypad and Space keep their role.
+        key.hasRole =
+            position->roleVirtualKey != 0 && (position->keypad || position->xkbName == "SPCE" ||
+                                              !isTypedText(xkb_keysym_to_utf32(key.baseSym)));
         keyIndexOfScanCode_.emplace(position->scanCode, keys_.size());
         keys_.push_back(std::move(key));
     }
@@ -132,54 +194,73 @@ void KeyboardMap::findModifiers() {
     controlMask_ = maskOf(keymap_.get(), XKB_MOD_NAME_CTRL);
     altMask_ = maskOf(keymap_.get(), XKB_MOD_NAME_ALT);
 
-    // What each real key sets when pressed alone. Keys without a scan code
-    // (the virtual level-three key of many keymaps) do not count: nobody can
-    // press them.
-    bool shiftReachable = false;
-    bool controlReachable = false;
-    bool altReachable = false;
+    // The modifiers that real keys set, pressed one after the other. Keys
+    // without a scan code (the virtual level-three key of many keymaps) do
+    // not count: nobody can press them.
+    const auto pressed = [&](std::initializer_list<xkb_keycode_t> keycodes) -> xkb_mod_mask_t {
+        const XkbStatePtr state = stateWith(0);
+        if (!state) {
+            return 0;
+        }
+        for (const xkb_keycode_t keycode : keycodes) {
+            xkb_state_update_key(state.get(), keycode, XKB_KEY_DOWN);
+        }
+        return xkb_state_serialize_mods(state.get(), XKB_STATE_MODS_EFFECTIVE);
+    };
+    xkb_keycode_t shiftKey = 0;
+    xkb_keycode_t levelThreeKey = 0;
+    xkb_keycode_t controlKey = 0;
+    xkb_keycode_t altKey = 0;
     for (const Key& key : keys_) {
         if (!key.pressable) {
             continue;
         }
-        XkbStatePtr state = stateWith(0);
-        if (!state) {
-            return;
-        }
-        xkb_state_update_key(state.get(), key.keycode, XKB_KEY_DOWN);
-        const xkb_mod_mask_t produced = xkb_state_serialize_mods(
-            state.get(),
-            static_cast<xkb_state_component>(XKB_STATE_MODS_DEPRESSED | XKB_STATE_MODS_LATCHED));
-        if (produced == 0) {
-            continue;
-        }
-        shiftReachable = shiftReachable || produced == shiftMask_;
-        controlReachable = controlReachable || produced == controlMask_;
-        altReachable = altReachable || produced == altMask_;
-        if (key.baseSym == XKB_KEY_ISO_Level3_Shift && levelThreeMask_ == 0) {
+        const xkb_mod_mask_t produced = pressed({key.keycode});
+        const auto first = [&](xkb_keycode_t& found, bool matches) {
+            if (found == 0 && matches) {
+                found = key.keycode;
+            }
+        };
+        first(shiftKey, produced == shiftMask_);
+        first(controlKey, produced == controlMask_);
+        first(altKey, produced == altMask_);
+        if (key.baseSym == XKB_KEY_ISO_Level3_Shift && produced != 0 && levelThreeKey == 0) {
+            levelThreeKey = key.keycode;
             levelThreeMask_ = produced;
         }
     }
 
     // In the order of preference of the shift states, each alone and with
-    // Shift.
-    const auto add = [&](xkb_mod_mask_t mask, unsigned shiftState) {
+    // Shift: Shift held first, then the other key, which may then set other
+    // modifiers (Shift+AltGr gives level five on some layouts).
+    const xkb_mod_mask_t numLock = maskOf(keymap_.get(), XKB_MOD_NAME_NUM);
+    const auto withNumLock = [&](xkb_mod_mask_t mask) {
+        XkbStatePtr state = numLock != 0 ? stateWith(mask) : nullptr;
+        if (state) {
+            xkb_state_update_mask(state.get(), mask, 0, numLock, 0, 0, layout_);
+        }
+        return state;
+    };
+    const auto add = [&](xkb_keycode_t modifierKey, unsigned shiftState) {
+        const xkb_mod_mask_t mask = modifierKey != 0 ? pressed({modifierKey}) : 0;
         const int rank = static_cast<int>(reachable_.size());
-        reachable_.push_back({mask, shiftState, rank, stateWith(mask)});
-        if (shiftReachable) {
-            reachable_.push_back({mask | shiftMask_, shiftState | kShiftBit, rank + 1,
-                                  stateWith(mask | shiftMask_)});
+        reachable_.push_back({mask, shiftState, rank, stateWith(mask), withNumLock(mask)});
+        if (shiftKey != 0) {
+            const xkb_mod_mask_t shifted =
+                modifierKey != 0 ? pressed({shiftKey, modifierKey}) : shiftMask_;
+            reachable_.push_back({shifted, shiftState | kShiftBit, rank + 1, stateWith(shifted),
+                                  withNumLock(shifted)});
         }
     };
     add(0, 0);
-    if (levelThreeMask_ != 0) {
-        add(levelThreeMask_, kAltGrState);
+    if (levelThreeKey != 0) {
+        add(levelThreeKey, kAltGrState);
     }
-    if (controlReachable) {
-        add(controlMask_, kCtrlBit);
+    if (controlKey != 0) {
+        add(controlKey, kCtrlBit);
     }
-    if (altReachable) {
-        add(altMask_, kAltBit);
+    if (altKey != 0) {
+        add(altKey, kAltBit);
     }
 }
 
@@ -191,13 +272,13 @@ void KeyboardMap::assignVirtualKeys() {
     };
     const auto characterKeys = [&](auto&& step) {
         for (Key& key : keys_) {
-            if (key.position->roleVirtualKey == 0 && key.virtualKey == 0) {
+            if (!key.hasRole && key.virtualKey == 0) {
                 step(key);
             }
         }
     };
     for (Key& key : keys_) {
-        if (key.position->roleVirtualKey != 0) {
+        if (key.hasRole) {
             give(key, key.position->roleVirtualKey);
         }
     }
@@ -217,16 +298,27 @@ void KeyboardMap::assignVirtualKeys() {
         }
     });
     characterKeys([&](Key& key) {
-        if (!taken[key.position->usVirtualKey]) {
+        if (key.position->usVirtualKey != 0 && !taken[key.position->usVirtualKey]) {
             give(key, key.position->usVirtualKey);
         }
     });
+    // Then the OEM codes, then the letter codes that the layout leaves free
+    // (a layout that moves letters to the number row), as Windows layouts
+    // give every key a code.
     characterKeys([&](Key& key) {
         const auto oem = oemVirtualKeys();
         const auto free =
             std::find_if(oem.begin(), oem.end(), [&](unsigned vk) { return !taken[vk]; });
         if (free != oem.end()) {
             give(key, *free);
+        }
+    });
+    characterKeys([&](Key& key) {
+        for (unsigned letter = 'A'; letter <= 'Z'; ++letter) {
+            if (!taken[letter]) {
+                give(key, letter);
+                return;
+            }
         }
     });
     for (std::size_t i = 0; i < keys_.size(); ++i) {
@@ -240,35 +332,61 @@ void KeyboardMap::nameKeys(bool spanishNames) {
     for (Key& key : keys_) {
         if (key.baseSym == XKB_KEY_ISO_Level3_Shift) {
             key.name = spanishNames ? "ALT GR" : "AltGr";
-        } else if (key.position->roleVirtualKey != 0) {
+        } else if (key.hasRole) {
             key.name = spanishNames ? key.position->spanishName : key.position->englishName;
-        } else if (const char32_t dead = spacingCharacterOfDeadKey(key.baseSym); dead != 0) {
-            key.name = utf8Encode(dead);
         } else {
-            // Letters in capitals; ß stays as its key cap shows it.
-            const xkb_keysym_t upper =
-                key.baseSym == XKB_KEY_ssharp ? key.baseSym : xkb_keysym_to_upper(key.baseSym);
-            char32_t c = xkb_keysym_to_utf32(upper);
-            if (!isTypedText(c)) {
-                c = xkb_keysym_to_utf32(key.baseSym);
-            }
-            if (isTypedText(c)) {
-                key.name = utf8Encode(c);
-            } else if ((key.baseSym & 0xFF000000) == 0x01000000 && c == 0) {
-                // A Unicode keysym beyond U+10FFFF names no character.
-                key.name = utf8Encode(kReplacementCharacter);
-            }
+            key.name = nameOfCharacterKey(key, spanishNames);
         }
     }
 }
 
+// The capital a letter's key cap shows: for the first level, the key's
+// Shift level when that is the letter's other case (the Turkish I and İ
+// keys); else the capital of the letter; ß stays as it is.
+char32_t KeyboardMap::capitalOf(const Key& key, xkb_keysym_t base, xkb_level_index_t level) const {
+    const auto character = static_cast<UChar32>(xkb_keysym_to_utf32(base));
+    const xkb_keysym_t* syms = nullptr;
+    if (level == 0 &&
+        xkb_keymap_key_get_syms_by_level(keymap_.get(), key.keycode, layout_, 1, &syms) == 1) {
+        const auto shifted = static_cast<UChar32>(xkb_keysym_to_utf32(syms[0]));
+        if (shifted != character && shifted != 0 &&
+            (u_tolower(shifted) == character || u_toupper(character) == shifted)) {
+            return static_cast<char32_t>(shifted);
+        }
+    }
+    return static_cast<char32_t>(u_toupper(character));
+}
+
+// A character key is named by what its key cap shows: the character of its
+// first level that has one (letters in capitals), else its place.
+std::string KeyboardMap::nameOfCharacterKey(const Key& key, bool spanishNames) const {
+    const xkb_level_index_t levels =
+        xkb_keymap_num_levels_for_key(keymap_.get(), key.keycode, layout_);
+    for (xkb_level_index_t level = 0; level < levels; ++level) {
+        const xkb_keysym_t* syms = nullptr;
+        if (xkb_keymap_key_get_syms_by_level(keymap_.get(), key.keycode, layout_, level, &syms) !=
+            1) {
+            continue;
+        }
+        const xkb_keysym_t sym = syms[0];
+        if (const char32_t dead = spacingCharacterOfDeadKey(sym); dead != 0) {
+            return utf8Encode(dead);
+        }
+        if (auto name = keyCapText(capitalOf(key, sym, level))) {
+            return *name;
+        }
+    }
+    return std::string(placeName(*key.position, spanishNames));
+}
+
 void KeyboardMap::qualifySharedNames(bool spanishNames) {
-    // Two keys with the same character (the key next to left Shift often
-    // repeats one): the one whose place we can tell gets it added, so that
-    // each name leads to one key.
+    // Keys with the same name (the key next to left Shift often repeats
+    // one; two letters may share a capital): one keeps the plain name, the
+    // others get their place added, so that each name leads to one key. The
+    // one that keeps it is the first whose place has no word of its own.
     std::unordered_map<std::string, std::vector<std::size_t>> keysOfName;
     for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (!keys_[i].name.empty()) {
+        if (!keys_[i].name.empty() && keys_[i].pressable) {
             keysOfName[keys_[i].name].push_back(i);
         }
     }
@@ -276,16 +394,13 @@ void KeyboardMap::qualifySharedNames(bool spanishNames) {
         if (indexes.size() < 2) {
             continue;
         }
-        const bool allPlaced = std::all_of(indexes.begin(), indexes.end(), [&](std::size_t i) {
-            return placeOf(*keys_[i].position) != nullptr;
+        const auto plain = std::find_if(indexes.begin(), indexes.end(), [&](std::size_t i) {
+            return placeOf(*keys_[i].position) == nullptr;
         });
-        // When every key has a place, the first keeps the plain name.
-        for (std::size_t n = allPlaced ? 1 : 0; n < indexes.size(); ++n) {
-            Key& key = keys_[indexes[n]];
-            if (const KeyPlace* place = placeOf(*key.position)) {
-                key.name += " (";
-                key.name += spanishNames ? place->spanish : place->english;
-                key.name += ")";
+        const std::size_t keeper = plain != indexes.end() ? *plain : indexes.front();
+        for (const std::size_t i : indexes) {
+            if (i != keeper) {
+                keys_[i].name += " (" + placePhrase(*keys_[i].position, spanishNames) + ")";
             }
         }
     }
@@ -298,7 +413,7 @@ const KeyboardMap::Modifiers* KeyboardMap::reachable(unsigned shiftState) const 
 }
 
 xkb_keysym_t KeyboardMap::symWith(const Key& key, const Modifiers& mods) {
-    return xkb_state_key_get_one_sym(mods.state.get(), key.keycode);
+    return xkb_state_key_get_one_sym(mods.stateFor(key), key.keycode);
 }
 
 // Whether the key stays on its level when Ctrl joins the other modifiers of
@@ -306,8 +421,8 @@ xkb_keysym_t KeyboardMap::symWith(const Key& key, const Modifiers& mods) {
 bool KeyboardMap::keepsLevelWithControl(const Key& key, const Modifiers& mods) const {
     const Modifiers* withoutControl = reachable(mods.shiftState & ~kCtrlBit);
     return withoutControl &&
-           xkb_state_key_get_level(mods.state.get(), key.keycode, layout_) ==
-               xkb_state_key_get_level(withoutControl->state.get(), key.keycode, layout_);
+           xkb_state_key_get_level(mods.stateFor(key), key.keycode, layout_) ==
+               xkb_state_key_get_level(withoutControl->stateFor(key), key.keycode, layout_);
 }
 
 void KeyboardMap::offer(char32_t character, const Key& key, const Modifiers& mods) {
@@ -350,7 +465,7 @@ void KeyboardMap::collectTypedText() {
             // Ctrl or Alt that the key ignores gives no character of its own
             // (on Windows, Ctrl with a letter gives a control character).
             if (needsControlOrAlt &&
-                xkb_state_mod_mask_remove_consumed(mods.state.get(), key.keycode,
+                xkb_state_mod_mask_remove_consumed(mods.stateFor(key), key.keycode,
                                                    mods.mask & controlOrAlt) != 0) {
                 continue;
             }
@@ -382,8 +497,17 @@ void KeyboardMap::collectKeysOfControlCharacters() {
 // line feed and Ctrl+Backspace DEL.
 void KeyboardMap::collectControlWithKeys(const Modifiers& control) {
     for (char32_t c = 1; c <= 26; ++c) {
-        const Key* letter = keyOfVirtualKey('A' + c - 1);
-        if (letter && keepsLevelWithControl(*letter, control)) {
+        const unsigned code = 'A' + c - 1;
+        const Key* letter = keyOfVirtualKey(code);
+        // The key of the Latin letter, or on a layout without Latin letters
+        // the key at the letter's US place: X gives the control character
+        // of the one, Windows of both; a key given a spare letter's code
+        // types its own character with Ctrl.
+        const bool ownCode =
+            letter && (isLatinLetter(letter->baseSym)
+                           ? xkb_keysym_to_upper(letter->baseSym) - XKB_KEY_A + 'A' == code
+                           : letter->position->usVirtualKey == code);
+        if (ownCode && keepsLevelWithControl(*letter, control)) {
             offer(c, *letter, control);
         }
     }
@@ -407,8 +531,7 @@ void KeyboardMap::collectControlWithPunctuation() {
         }
         for (const Key& key : keys_) {
             const char32_t ascii = xkb_keysym_to_utf32(symWith(key, *withoutControl));
-            if (key.position->roleVirtualKey == 0 && typesControlWithCtrl(ascii) &&
-                keepsLevelWithControl(key, *mods)) {
+            if (!key.hasRole && typesControlWithCtrl(ascii) && keepsLevelWithControl(key, *mods)) {
                 offer(ascii & 0x1F, key, *mods);
             }
         }
@@ -426,6 +549,15 @@ std::optional<KeyScan> KeyboardMap::keyForCharacter(char32_t character) const {
         return std::nullopt;
     }
     return found->second.scan;
+}
+
+std::vector<char32_t> KeyboardMap::characters() const {
+    std::vector<char32_t> found;
+    found.reserve(characters_.size());
+    for (const auto& [character, candidate] : characters_) {
+        found.push_back(character);
+    }
+    return found;
 }
 
 unsigned KeyboardMap::scanCodeOfVirtualKey(unsigned virtualKey) const {

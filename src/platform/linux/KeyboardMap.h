@@ -43,6 +43,9 @@ class KeyboardMap {
     // included).
     std::optional<KeyScan> keyForCharacter(char32_t character) const;
 
+    // Every character that some key types, in no order.
+    std::vector<char32_t> characters() const;
+
     // The Windows scan code of the key with a virtual-key code, 0 for none.
     unsigned scanCodeOfVirtualKey(unsigned virtualKey) const;
 
@@ -67,6 +70,9 @@ class KeyboardMap {
         const KeyPosition* position = nullptr;
         bool pressable = true;     // the keyboard has it
         xkb_keysym_t baseSym = 0;  // no modifier, in the active layout
+        // Named and coded by its role (Enter, Right Ctrl, a keypad key);
+        // not when the layout makes a character key of it.
+        bool hasRole = false;
         unsigned virtualKey = 0;
         std::string name;
     };
@@ -85,6 +91,12 @@ class KeyboardMap {
         unsigned shiftState = 0;
         int rank = 0;
         XkbStatePtr state;
+        // The same with Num Lock on, for the keypad: Windows types the
+        // keypad's digits with Num Lock on.
+        XkbStatePtr numLockState;
+        xkb_state* stateFor(const Key& key) const {
+            return key.position->keypad && numLockState ? numLockState.get() : state.get();
+        }
     };
 
     XkbStatePtr stateWith(xkb_mod_mask_t mods) const;
@@ -92,6 +104,8 @@ class KeyboardMap {
     void findModifiers();
     void assignVirtualKeys();
     void nameKeys(bool spanishNames);
+    std::string nameOfCharacterKey(const Key& key, bool spanishNames) const;
+    char32_t capitalOf(const Key& key, xkb_keysym_t base, xkb_level_index_t level) const;
     void qualifySharedNames(bool spanishNames);
     const Modifiers* reachable(unsigned shiftState) const;
     static xkb_keysym_t symWith(const Key& key, const Modifiers& mods);
