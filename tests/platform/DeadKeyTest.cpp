@@ -100,7 +100,11 @@ class Keyboard {
         : keymap_(services.keyboardMap()->keymap()),
           layout_(services.keyboardMap()->layout()),
           state_(xkb_state_new(keymap_)) {
-        xkb_state_update_mask(state_.get(), 0, 0, 0, 0, 0, layout_);
+        // Num Lock on, as the key search takes it: the keypad types digits.
+        const xkb_mod_index_t numLock = xkb_keymap_mod_get_index(keymap_, XKB_MOD_NAME_NUM);
+        xkb_state_update_mask(state_.get(), 0, 0,
+                              numLock == XKB_MOD_INVALID ? 0 : xkb_mod_mask_t{1} << numLock, 0, 0,
+                              layout_);
         shift_ = keyWithSym(XKB_KEY_Shift_L);
         altGr_ = keyWithSym(XKB_KEY_ISO_Level3_Shift);
         for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
