@@ -92,6 +92,7 @@ focus_window() {
 clipboard_text() {
   timeout 5 xclip -o -selection clipboard 2>/dev/null
 }
+clipboard_starts_with() { [[ "$(clipboard_text)" == "$1"* ]]; }
 clipboard_is() { [ "$(clipboard_text | od -An -c)" = "$(printf '%s' "$1" | od -An -c)" ]; }
 
 # start_program LOCALE: starts garbolin.exe with Wine's input language taken
@@ -254,7 +255,9 @@ else
 fi
 
 # --- Spanish: Wine takes the input language from the locale, not from the
-# X keyboard layout, so a Spanish locale gives the Spanish layout id ---
+# X keyboard layout, so a Spanish locale gives the Spanish layout id; the X
+# layout decides which keys type what ---
+setxkbmap -layout es 2>/dev/null || echo "note: no Spanish X layout; the keys stay those of the default layout"
 if start_program es_ES.UTF-8; then
   xdotool key ctrl+a
   sleep 0.3
@@ -266,6 +269,17 @@ if start_program es_ES.UTF-8; then
     pass "with Wine's Spanish (Spain) input language the window speaks Spanish"
   else
     fail "with a Spanish locale the question's caption is not \"Araca...\""
+  fi
+  # The key of the Spanish layout's own letter selects its row; the copy
+  # comes back from the code page as the same letter.
+  focus_window "$main_window"
+  xdotool key ntilde shift+Right shift+Right
+  sleep 0.3
+  click_at $((473 + 40)) $((104 + 12))
+  if wait_until 10 clipboard_starts_with $'ñ\t'; then
+    pass "the Spanish layout's ñ key selects the row of ñ, copied as ñ"
+  else
+    fail "after the ñ key, the clipboard holds: $(clipboard_text | od -An -c | tr -s ' ')"
   fi
   end_program
   [ "$exit_status" = 0 ] || fail "after Exit the Spanish program's status is $exit_status"
