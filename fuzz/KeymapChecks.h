@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What a keymap, any keymap, must give: key texts and key names that are
-// valid text on one line, in both interface languages.
+// What a keymap, any keymap, must give: key texts, dead-key sequences and
+// key names that are valid text on one line, in both interface languages.
 
 #include <cstdlib>
 #include <optional>
 
 #include "FuzzChecks.h"
+#include "core/DeadKeyColumn.h"
 #include "core/TableRows.h"
 #include "platform/linux/LinuxServices.h"
 
@@ -26,7 +27,9 @@ inline void checkKeyTexts(std::optional<linux_backend::ActiveKeyboard> keyboard)
         std::move(keyboard),
         linux_backend::fixedEnvironment({{"LANG", "C"}, {"PATH", "/nonexistent"}}));
     for (const bool spanishUi : {false, true}) {
-        for (const core::TableRow& row : core::buildTableRows(services, spanishUi)) {
+        const std::vector<core::TableRow> rows = core::withDeadKeySequences(
+            core::buildTableRows(services, spanishUi), services, spanishUi);
+        for (const core::TableRow& row : rows) {
             requireShownText("key text", row[2]);
         }
     }
