@@ -61,8 +61,8 @@ class Parser {
                 skipPastLineOf(errorAt_);
             }
             // A command that reads nothing still moves on.
-            if (position_ == start) {
-                ++position_;
+            if (position_ == start && !atEnd()) {
+                take();
             }
         }
         return std::move(variables_);
