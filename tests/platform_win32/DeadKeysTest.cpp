@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "DeadKeys.h"
 #include "Win32Services.h"
 #include "core/DeadKeyColumn.h"
 
@@ -39,6 +43,104 @@ wchar_t unicodeOf(std::uint8_t byte) {
     wchar_t wide = 0;
     MultiByteToWideChar(CP_ACP, 0, &ansi, 1, &wide, 1);
     return wide;
+}
+
+// A keyboard that answers as ToUnicodeEx does, with a dead key's accent
+// pending until the next key that types something.
+class ScriptedKeyboard {
+  public:
+    struct Level {
+        wchar_t character;
+        bool dead = false;
+    };
+    std::map<std::pair<unsigned, unsigned>, Level> levels;    // by virtual key and shift state
+    std::map<std::pair<wchar_t, wchar_t>, wchar_t> composed;  // by accent and character
+    wchar_t pending = 0;
+
+    int press(const LayoutKey& key, unsigned shiftState, std::wstring& typed) {
+        const auto level = levels.find({key.virtualKey, shiftState});
+        if (level == levels.end()) {
+            return 0;
+        }
+        const wchar_t character = level->second.character;
+        if (pending != 0) {
+            const wchar_t accent = std::exchange(pending, 0);
+            const auto found = composed.find({accent, character});
+            typed = found != composed.end() ? std::wstring(1, found->second)
+                                            : std::wstring{accent, character};
+            return static_cast<int>(typed.size());
+        }
+        typed = std::wstring(1, character);
+        if (level->second.dead) {
+            pending = character;
+            return -1;
+        }
+        return 1;
+    }
+};
+
+// Part of a Spanish layout: the dead acute key (diaeresis with Shift), the
+// dead grave key (circumflex with Shift), 4 with a dead tilde on AltGr, a
+// second dead acute key later in the keyboard, A, E, U and the space bar.
+ScriptedKeyboard spanishKeyboard() {
+    constexpr unsigned kAcute = 0xDE, kGrave = 0xBA, kFour = '4', kLater = 0xE2;
+    ScriptedKeyboard keyboard;
+    keyboard.levels = {
+        {{kAcute, 0}, {L'\u00B4', true}},
+        {{kAcute, kShiftBit}, {L'\u00A8', true}},
+        {{kGrave, 0}, {L'`', true}},
+        {{kGrave, kShiftBit}, {L'^', true}},
+        {{kFour, 0}, {L'4'}},
+        {{kFour, kAltGrState}, {L'~', true}},
+        {{kLater, 0}, {L'\u00B4', true}},
+        {{'A', 0}, {L'a'}},
+        {{'A', kShiftBit}, {L'A'}},
+        {{'E', 0}, {L'e'}},
+        {{'U', 0}, {L'u'}},
+        {{VK_SPACE, 0}, {L' '}},
+        {{VK_SPACE, kShiftBit}, {L' '}},
+    };
+    keyboard.composed = {
+        {{L'\u00B4', L'a'}, L'\u00E1'}, {{L'\u00B4', L'A'}, L'\u00C1'},
+        {{L'\u00B4', L'e'}, L'\u00E9'}, {{L'\u00A8', L'u'}, L'\u00FC'},
+        {{L'^', L'a'}, L'\u00E2'},      {{L'~', L'a'}, L'\u00E3'},
+        {{L'\u00B4', L' '}, L'\u00B4'}, {{L'^', L' '}, L'^'},
+        {{L'`', L' '}, L'`'},
+    };
+    return keyboard;
+}
+
+TEST(DeadKeys, SearchOnAScriptedKeyboard) {
+    ScriptedKeyboard keyboard = spanishKeyboard();
+    const std::vector<LayoutKey> keys = {{'4', 0x05},  {0xBA, 0x1A},    {'E', 0x12},
+                                         {'A', 0x1E},  {0xDE, 0x28},    {'U', 0x16},
+                                         {0xE2, 0x56}, {VK_SPACE, 0x39}};
+    const DeadKeySequences sequences(
+        keys, [&](const LayoutKey& key, unsigned shiftState, std::wstring& typed) {
+            return keyboard.press(key, shiftState, typed);
+        });
+    EXPECT_EQ(keyboard.pending, 0) << "a dead key left pending";
+
+    const std::string acute = "\xC2\xB4";
+    const struct {
+        wchar_t character;
+        DeadKeySequence expected;
+    } cases[] = {
+        {L'\u00E1', {{0xDE, 0}, {'A', 0}, acute}},  // the first of the two acute keys
+        {L'\u00C1', {{0xDE, 0}, {'A', kShiftBit}, acute}},
+        {L'\u00FC', {{0xDE, kShiftBit}, {'U', 0}, acute}},  // named by its unshifted accent
+        {L'\u00E2', {{0xBA, kShiftBit}, {'A', 0}, "`"}},
+        {L'^', {{0xBA, kShiftBit}, {VK_SPACE, 0}, "`"}},  // not Shift+space
+        {L'\u00E3', {{'4', kAltGrState}, {'A', 0}, ""}},  // dead only with AltGr: no legend
+    };
+    for (const auto& c : cases) {
+        const auto found = sequences.sequenceFor(c.character);
+        ASSERT_TRUE(found.has_value()) << static_cast<unsigned>(c.character);
+        EXPECT_EQ(*found, c.expected) << static_cast<unsigned>(c.character);
+    }
+    // ¨ and space are not composed on this keyboard; a and e type themselves.
+    EXPECT_FALSE(sequences.sequenceFor(L'\u00A8').has_value());
+    EXPECT_FALSE(sequences.sequenceFor(L'u').has_value());
 }
 
 TEST(DeadKeys, EverySequenceTypesItsCharacter) {

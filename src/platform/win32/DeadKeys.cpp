@@ -25,18 +25,14 @@ constexpr unsigned kFirstScanCode = 0x02;
 constexpr unsigned kSpaceScanCode = 0x39;
 constexpr std::array<unsigned, 3> kExtraScanCodes = {0x56, 0x73, 0x7D};
 
-struct Key {
-    UINT virtualKey = 0;
-    UINT scanCode = 0;
-    int order = 0;
-};
+constexpr LayoutKey kSpaceKey{VK_SPACE, kSpaceScanCode};
 
-std::vector<Key> mainBlockKeys(HKL layout) {
-    std::vector<Key> keys;
+std::vector<LayoutKey> mainBlockKeys(HKL layout) {
+    std::vector<LayoutKey> keys;
     const auto add = [&](unsigned scanCode) {
         const UINT virtualKey = MapVirtualKeyExW(scanCode, MAPVK_VSC_TO_VK, layout);
         if (virtualKey != 0) {
-            keys.push_back({virtualKey, scanCode, static_cast<int>(keys.size())});
+            keys.push_back({virtualKey, scanCode});
         }
     };
     for (unsigned scanCode = kFirstScanCode; scanCode <= kSpaceScanCode; ++scanCode) {
@@ -52,45 +48,26 @@ int modifierKeys(unsigned shiftState) {
     return ((shiftState & kShiftBit) != 0 ? 1 : 0) + ((shiftState & kAltGrState) != 0 ? 1 : 0);
 }
 
-// Presses keys through ToUnicodeEx on a keyboard state of its own.
-class KeyProbe {
-  public:
-    explicit KeyProbe(HKL layout)
-        : layout_(layout), spaceScanCode_(MapVirtualKeyExW(VK_SPACE, MAPVK_VK_TO_VSC, layout)) {}
+bool isControlCharacter(wchar_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
 
-    // What the key types at the shift state: the count ToUnicodeEx returns
-    // (-1 for a dead key, whose spacing form is then in `text`).
-    int press(const Key& key, unsigned shiftState, std::wstring& text) {
-        BYTE state[256] = {};
-        if ((shiftState & kShiftBit) != 0) {
-            state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
-        }
-        if ((shiftState & kAltGrState) == kAltGrState) {
-            state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
-            state[VK_MENU] = state[VK_RMENU] = 0x80;
-        }
-        wchar_t buffer[8] = {};
-        const int result = ToUnicodeEx(key.virtualKey, key.scanCode, state, buffer, 8, 0, layout_);
-        text.assign(buffer, result < 0 ? 1 : static_cast<std::size_t>(std::min(result, 8)));
-        return result;
+// ToUnicodeEx on a keyboard state of its own, with only the shift state's
+// modifiers down.
+int pressOnLayout(HKL layout, const LayoutKey& key, unsigned shiftState, std::wstring& typed) {
+    BYTE state[256] = {};
+    if ((shiftState & kShiftBit) != 0) {
+        state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
     }
-
-    // Drops a dead key still pending: space completes it, as often as a
-    // chain of dead keys needs.
-    void clearDeadKey() {
-        const BYTE state[256] = {};
-        wchar_t buffer[8];
-        for (int i = 0; i < 4; ++i) {
-            if (ToUnicodeEx(VK_SPACE, spaceScanCode_, state, buffer, 8, 0, layout_) >= 0) {
-                return;
-            }
-        }
+    if ((shiftState & kAltGrState) == kAltGrState) {
+        state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
+        state[VK_MENU] = state[VK_RMENU] = 0x80;
     }
-
-  private:
-    HKL layout_;
-    UINT spaceScanCode_;
-};
+    wchar_t buffer[8] = {};
+    const int result = ToUnicodeEx(key.virtualKey, key.scanCode, state, buffer, 8, 0, layout);
+    typed.assign(buffer, result < 0 ? 1 : static_cast<std::size_t>(std::min(result, 8)));
+    return result;
+}
 
 }  // namespace
 
@@ -99,39 +76,53 @@ bool DeadKeySequences::Found::betterThan(const Found& other) const {
            std::tie(other.modifiers, other.deadOrder, other.secondOrder);
 }
 
-DeadKeySequences::DeadKeySequences(void* layoutHandle) {
-    const auto layout = static_cast<HKL>(layoutHandle);
-    const std::vector<Key> keys = mainBlockKeys(layout);
-    KeyProbe probe(layout);
-    std::wstring text;
-    probe.clearDeadKey();
-    for (const Key& dead : keys) {
+DeadKeySequences::DeadKeySequences(void* layout)
+    : DeadKeySequences(mainBlockKeys(static_cast<HKL>(layout)),
+                       [layout](const LayoutKey& key, unsigned shiftState, std::wstring& typed) {
+                           return pressOnLayout(static_cast<HKL>(layout), key, shiftState, typed);
+                       }) {}
+
+DeadKeySequences::DeadKeySequences(std::span<const LayoutKey> keys, const KeyPress& press) {
+    std::wstring typed;
+    // Space completes a pending dead key, as often as a chain of dead keys
+    // needs; nothing is left for the user's next key.
+    const auto clearDeadKey = [&press] {
+        std::wstring completed;
+        for (int i = 0; i < 4; ++i) {
+            if (press(kSpaceKey, 0, completed) >= 0) {
+                return;
+            }
+        }
+    };
+    clearDeadKey();
+    for (std::size_t d = 0; d < keys.size(); ++d) {
+        const LayoutKey& dead = keys[d];
         // The legend: the spacing accent the key types unshifted.
         std::string legend;
-        if (probe.press(dead, 0, text) < 0) {
-            legend = wideToUtf8(text);
+        if (press(dead, 0, typed) < 0) {
+            legend = wideToUtf8(typed);
         }
-        probe.clearDeadKey();
+        clearDeadKey();
         for (const unsigned deadState : kShiftStates) {
-            const bool isDead = probe.press(dead, deadState, text) < 0;
-            probe.clearDeadKey();
+            const bool isDead = press(dead, deadState, typed) < 0;
+            clearDeadKey();
             if (!isDead) {
                 continue;
             }
-            for (const Key& second : keys) {
+            for (std::size_t s = 0; s < keys.size(); ++s) {
                 for (const unsigned secondState : kShiftStates) {
-                    probe.press(dead, deadState, text);
-                    const int typed = probe.press(second, secondState, text);
-                    probe.clearDeadKey();
-                    if (typed != 1 || text[0] < 0x20 || (text[0] >= 0x7F && text[0] < 0xA0)) {
+                    press(dead, deadState, typed);
+                    const int count = press(keys[s], secondState, typed);
+                    clearDeadKey();
+                    if (count != 1 || isControlCharacter(typed[0])) {
                         continue;  // not one composed character
                     }
                     const Found found{
-                        {{dead.virtualKey, deadState}, {second.virtualKey, secondState}, legend},
+                        {{dead.virtualKey, deadState}, {keys[s].virtualKey, secondState}, legend},
                         modifierKeys(deadState) + modifierKeys(secondState),
-                        dead.order,
-                        second.order};
-                    const auto [it, inserted] = best_.try_emplace(text[0], found);
+                        d,
+                        s};
+                    const auto [it, inserted] = best_.try_emplace(typed[0], found);
                     if (!inserted && found.betterThan(it->second)) {
                         it->second = found;
                     }
