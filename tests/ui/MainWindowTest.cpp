@@ -224,6 +224,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(textOf(en.window, control, hint), english);
     }
 
+    // The last item of the grid's menu, after "Seleccionar"; off at start.
+    void deadKeysItemEndsTheGridMenu() {
+        Harness h(spanishFake());
+        const QList<QAction*> items = h.window.PopupMenu2->actions();
+        QVERIFY(items.size() >= 2);
+        QCOMPARE(items.last(), h.window.Teclasmuertas1);
+        QCOMPARE(items[items.size() - 2], h.window.Seleccionartodo1->menuAction());
+        QVERIFY(h.window.Teclasmuertas1->isCheckable());
+        QVERIFY(!h.window.Teclasmuertas1->isChecked());
+        QVERIFY(!h.window.deadKeySequencesShown());
+        QCOMPARE(h.window.StringGrid1->Cells(2, 0xE1 + 1), QString());
+        h.window.showDeadKeySequences(true);
+        QVERIFY(h.window.Teclasmuertas1->isChecked());
+        QCOMPARE(h.window.StringGrid1->Cells(2, 0xE1 + 1), QStringLiteral("´, A"));
+    }
+
     void tableIsFilledAtStart() {
         Harness es(spanishFake());
         const auto* grid = es.window.StringGrid1;
