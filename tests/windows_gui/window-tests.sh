@@ -206,15 +206,31 @@ xdotool key ctrl+a
 sleep 0.3
 click_at $((473 + 40)) $((104 + 12))
 if wait_until 10 has_window_named '^Warning$'; then
+  # The system's Yes/No box has no Escape; N is its No button's key.
   focus_window "$(window_named '^Warning$')"
-  xdotool key Escape
+  xdotool key n
   if wait_until 10 has_no_window_named '^Warning$' && clipboard_is "$expected"; then
     pass "the control-character question opens, and No leaves the clipboard as it was"
   else
-    fail "the question did not close on Escape, or the clipboard changed"
+    fail "the question did not close on N, or the clipboard changed"
   fi
 else
   fail "copying a control character asked no question"
+fi
+
+# Yes copies it all the same: the character of code 1 and its tab.
+click_at $((473 + 40)) $((104 + 12))
+if wait_until 10 has_window_named '^Warning$'; then
+  focus_window "$(window_named '^Warning$')"
+  xdotool key y
+  if wait_until 10 clipboard_is $'\x01\t\n'; then
+    pass "Yes to the question copies the control character"
+  else
+    fail "after Yes the clipboard holds: $(clipboard_text | od -An -c | tr -s ' ')"
+  fi
+  wait_until 10 has_no_window_named '^Warning$'
+else
+  fail "the second copy of a control character asked no question"
 fi
 
 # A right click on "System language" opens its help bubble (the borderless
@@ -264,7 +280,7 @@ if start_program es_ES.UTF-8; then
   click_at $((473 + 40)) $((104 + 12))
   if wait_until 10 has_window_named '^Araca\.\.\.$'; then
     focus_window "$(window_named '^Araca\.\.\.$')"
-    xdotool key Escape
+    xdotool key n
     wait_until 10 has_no_window_named '^Araca\.\.\.$'
     pass "with Wine's Spanish (Spain) input language the window speaks Spanish"
   else

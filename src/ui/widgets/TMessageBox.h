@@ -21,7 +21,8 @@ struct MessageBoxRequest {
 using MessageBoxFunction =
     std::function<QMessageBox::StandardButton(QWidget* owner, const MessageBoxRequest&)>;
 
-// The real, modal message box (text shown as plain text).
+// The real, modal message box (text shown as plain text): on Windows the
+// system's own, for the button sets it has.
 QMessageBox::StandardButton showMessageBox(QWidget* owner, const MessageBoxRequest& request);
 
 }  // namespace garbolin::ui
