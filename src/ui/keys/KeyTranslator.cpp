@@ -2,6 +2,7 @@
 #include "keys/KeyTranslator.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -38,17 +39,34 @@ bool isDeadKey(int key) {
 
 // What the window does with a key before any key-down is delivered: on a
 // control other than the grid Tab moves the focus; on a focused button the
-// arrow keys move the focus too (not with Alt), and Enter alone presses it.
-enum class DialogKey { None, MovesFocus, PressesButton };
+// arrow keys move the focus too (not with Alt), and Enter alone presses it;
+// on the font list Alt+Down, Alt+Up and F4 open its list. Ctrl+Tab and
+// Ctrl+Shift+Tab move the focus on every control, the grid included (which
+// keeps Tab for itself), as Qt's controls that keep Tab do.
+enum class DialogKey { None, MovesFocus, PressesButton, OpensList, FocusNext, FocusPrevious };
 
-DialogKey dialogKeyOf(const QObject* control, const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+DialogKey dialogKeyOf(const QObject* control, const QKeyEvent& key, bool grid) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (tab && (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
+        const bool backwards = key.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+        return backwards ? DialogKey::FocusPrevious : DialogKey::FocusNext;
+    }
+    if (grid) {
+        return DialogKey::None;  // the grid keeps Tab and the arrow keys for itself
+    }
+    if (tab) {
         return DialogKey::MovesFocus;
+    }
+    if (qobject_cast<const QComboBox*>(control) != nullptr) {
+        const bool altArrow =
+            (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) && modifiers == Qt::AltModifier;
+        const bool f4 = key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier;
+        return altArrow || f4 ? DialogKey::OpensList : DialogKey::None;
     }
     if (qobject_cast<const QAbstractButton*>(control) == nullptr) {
         return DialogKey::None;
     }
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     switch (key.key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
@@ -162,16 +180,35 @@ bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
     const bool raisedByRequest = menuKey && menuKeyDownByRequest_;
     menuKeyDownByRequest_ = false;
     menuKeyDownByPress_ = menuKey && !raisedByRequest;
-    // The grid keeps Tab and the arrow keys for itself.
-    const DialogKey use = watched == &grid_ ? DialogKey::None : dialogKeyOf(watched, key);
-    if (use == DialogKey::PressesButton) {
-        static_cast<QAbstractButton*>(watched)->click();
-        return true;
-    }
-    if (use == DialogKey::MovesFocus) {
-        return false;
+    switch (dialogKeyOf(watched, key, watched == &grid_)) {
+        case DialogKey::PressesButton:
+            static_cast<QAbstractButton*>(watched)->click();
+            return true;
+        case DialogKey::OpensList:
+            static_cast<QComboBox*>(watched)->showPopup();
+            return true;
+        case DialogKey::FocusNext:
+            moveFocus(true);
+            return true;
+        case DialogKey::FocusPrevious:
+            moveFocus(false);
+            return true;
+        case DialogKey::MovesFocus:
+            return false;
+        case DialogKey::None:
+            break;
     }
     previewKey(key, !arrival.alreadyRaised && !raisedByRequest);
+    // Shift+F10 asks for the menu of the control that has the focus, as the
+    // Menu key does: after the key-down, so at the current cell of the grid.
+    if (key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        QWidget* focused = window_.focusWidget();
+        QWidget* target = focused != nullptr ? focused : &window_;
+        const QRect cursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint inside = cursor.isValid() ? cursor.center() : target->rect().center();
+        openFocusedControlsMenu(target->mapToGlobal(inside), key.modifiers());
+        return true;
+    }
     // The key-down has taken the focus to the grid: the button it left does
     // nothing more with the key.
     return qobject_cast<QAbstractButton*>(watched) != nullptr;
@@ -187,14 +224,34 @@ bool KeyTranslator::menuKeyPressed(const QContextMenuEvent& menu) {
         menuKeyDownByRequest_ = true;
     }
     menuKeyDownByPress_ = false;
+    openFocusedControlsMenu(menu.globalPos(), menu.modifiers());
+    return true;
+}
+
+void KeyTranslator::openFocusedControlsMenu(const QPoint& globalPosition,
+                                            Qt::KeyboardModifiers modifiers) {
     QWidget* focused = window_.focusWidget();
     QWidget* target = focused != nullptr ? focused : &window_;
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, target->mapFromGlobal(menu.globalPos()),
-                              menu.globalPos(), menu.modifiers());
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, target->mapFromGlobal(globalPosition),
+                              globalPosition, modifiers);
     resendingMenuRequest_ = true;
     QCoreApplication::sendEvent(target, &request);
     resendingMenuRequest_ = false;
-    return true;
+}
+
+// The next (or previous) control in the tab order that takes the focus by
+// Tab, round to the first.
+void KeyTranslator::moveFocus(bool forward) {
+    QWidget* start = window_.focusWidget() != nullptr ? window_.focusWidget() : &window_;
+    QWidget* candidate = start;
+    do {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate->window() == &window_ && candidate->isVisible() && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus) && candidate->focusProxy() == nullptr) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    } while (candidate != start);
 }
 
 void KeyTranslator::raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses) {

@@ -49,6 +49,8 @@ class KeyTranslator : public QObject {
     bool keyEvent(QObject* watched, QEvent& event);
     bool keyPressed(QObject* watched, const QKeyEvent& key);
     bool menuKeyPressed(const QContextMenuEvent& menu);
+    void openFocusedControlsMenu(const QPoint& globalPosition, Qt::KeyboardModifiers modifiers);
+    void moveFocus(bool forward);
     void previewKey(const QKeyEvent& event, bool raiseKeyDown);
     void raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses);
     void postCharacters(const QString& text);

@@ -486,8 +486,8 @@ QVariant TStringGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
     if (query == Qt::ImEnabled) {
         return true;  // lets the system's compose step deliver composed characters
     }
-    if (query == Qt::ImCursorRectangle) {
-        return cellRect(current_.x(), current_.y());
+    if (query == Qt::ImCursorRectangle) {  // in the grid's own coordinates
+        return cellRect(current_.x(), current_.y()).translated(viewport()->pos());
     }
     return QAbstractScrollArea::inputMethodQuery(query);
 }
