@@ -39,7 +39,7 @@ void BM_CopyWholeTable(benchmark::State& state) {
     const auto cell = [&rows](int column, int row) -> const std::string& {
         return rows[garbolin::core::codeOfRow(row)][static_cast<std::size_t>(column)];
     };
-    const auto selection = garbolin::core::normalized(garbolin::core::selectAllRect());
+    const auto selection = garbolin::core::normalized(garbolin::core::kSelectAllCorners);
     for (auto _ : state) {
         auto text = garbolin::core::buildCopyText(selection, cell);
         benchmark::DoNotOptimize(text.data());

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    const std::string_view title = garbolin::core::applicationTitle();
+    const std::string_view title = garbolin::core::kApplicationTitle;
     application.setApplicationName(
         QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     application.setQuitOnLastWindowClosed(false);

@@ -79,7 +79,7 @@ std::string tableText(const SystemServices& services, bool spanishUi, Destinatio
     const core::CellReader cell = [&rows](int column, int row) -> const std::string& {
         return rows[core::codeOfRow(row)][static_cast<std::size_t>(column)];
     };
-    std::string text = core::buildCopyText(core::normalized(core::selectAllRect()), cell);
+    std::string text = core::buildCopyText(core::normalized(core::kSelectAllCorners), cell);
     if (destination == Destination::Terminal) {
         // The cells hold no CR any more: every CR LF left ends a line.
         replaceLineEnds(text);

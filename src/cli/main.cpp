@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         garbolin::core::chooseInterfaceLanguage(*services);
     if (language.layoutNameFailed) {
         std::fprintf(stderr, "garbolin-table: %s\n",
-                     std::string(garbolin::core::layoutNameFailureMessage()).c_str());
+                     std::string(garbolin::core::kLayoutNameFailureMessage).c_str());
     }
     const garbolin::cli::Destination destination = outputIsTerminal()
                                                        ? garbolin::cli::Destination::Terminal

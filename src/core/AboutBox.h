@@ -3,19 +3,30 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Bilingual.h"
+
 namespace garbolin::core {
 
 struct AboutTexts {
-    std::string_view switchLabel;  // Label12: names the other language
-    std::string_view welcome;      // Label8
-    std::string_view paragraph;    // Label2
-    std::string_view linkHint;     // Label4's tooltip
+    Bilingual switchLabel;  // Label12: names the other language
+    Bilingual welcome;      // Label8
+    Bilingual paragraph;    // Label2
+    Bilingual linkHint;     // Label4's tooltip
 };
 
-const AboutTexts& aboutTexts(bool spanish);
+inline constexpr AboutTexts kAboutTexts = {
+    {"English", "Castellano"},
+    {"¡Bienvenido!", "Welcome!"},
+    {"Espero que esta herramienta te resulte útil, sobre todo cuando escribas en teclados "
+     "extraños en los que es imposible encontrar los acentos, la arroba, la letra ñ y otros "
+     "caracteres parecidos.",
+     "I expect it reasonably useful, particularly, when typing at rare keyboards or when needing "
+     "accents or special characters (á, ÿ, æ, €... ô¿ô)."},
+    {"Escríbeme", "Write me"},
+};
 
-// "Acerca de Garbolin", in both languages.
-std::string_view aboutCaption();
+// The caption, in both languages.
+inline constexpr std::string_view kAboutCaption = "Acerca de Garbolin";
 
 // The first language of a new About box, from the layout handle.
 bool aboutOpensInSpanish(std::uint32_t layoutHandle);

@@ -2,13 +2,14 @@
 
 #include <string_view>
 
+#include "Bilingual.h"
+
 namespace garbolin::core {
 
-// "Garbolin": the application title and the main window's caption.
-std::string_view applicationTitle();
+// The application title and the main window's caption.
+inline constexpr std::string_view kApplicationTitle = "Garbolin";
 
-// "Presione una tecla" / "Press any key": the grid's hint and the status
-// message that asks for a key once.
-std::string_view pressAnyKeyText(bool spanishUi);
+// The grid's hint and the status message that asks for a key once.
+inline constexpr Bilingual kPressAnyKey = {"Presione una tecla", "Press any key"};
 
 }  // namespace garbolin::core

@@ -9,7 +9,6 @@ namespace garbolin::core {
 
 namespace {
 
-constexpr int kLastControlRow = 32;
 // Key texts shorter than this get a second tab, so that the columns after
 // them line up.
 constexpr std::size_t kShortKeyText = 9;
@@ -33,26 +32,6 @@ bool copyNeedsWarning(const GridRect& selection) {
     return rect.top <= kLastControlRow && rect.left < kKeyColumn && rect.right >= kCharacterColumn;
 }
 
-MessageText copyWarning(bool spanishUi) {
-    if (spanishUi) {
-        return {
-            "Está copiando un carácter o caracteres de control no imprimibles. Es posible que "
-            "no obtenga el resultado esperado al pegarlos sobre un documento; mucho menos si "
-            "intenta imprimirlos...\nLos caracteres imprimibles comienzan desde [0032] "
-            "\"ESPACIO\" en adelante.\n\n\t\t¿Desea copiar de todos modos?",
-            "Araca..."};
-    }
-    return {
-        "Copying a non printable character will cause not the desired effects, specially "
-        "when printed.\nThe printable ones begin at [0032] \"Space\".\n\nDo you like to copy "
-        "evenly?",
-        "Warning"};
-}
-
-std::string_view nullCharacterLine() {
-    return " 0000\t[Carácter nulo]\r\n";
-}
-
 std::string buildCopyText(const GridRect& selection, const CellReader& cell) {
     const GridRect rect = clampedToTable(selection);
     std::string text;
@@ -62,7 +41,7 @@ std::string buildCopyText(const GridRect& selection, const CellReader& cell) {
     int firstRow = rect.top;
     if (rect.top == kFirstCodeRow) {
         // Row 1 holds the zero character, which would cut the text short.
-        text = nullCharacterLine();
+        text = kNullCharacterLine;
         length = utf8Length(text);
         firstRow = kFirstCodeRow + 1;
     }
@@ -83,22 +62,6 @@ std::string buildCopyText(const GridRect& selection, const CellReader& cell) {
         length += 2;
     }
     return text;
-}
-
-GridRect selectAllRect() {
-    return {5, 1, 0, 256};
-}
-
-GridRect selectPrintablesRect() {
-    return {5, 33, 0, 256};
-}
-
-int printablesJumpThreshold() {
-    return 32;
-}
-
-int printablesJumpRow() {
-    return 47;
 }
 
 }  // namespace garbolin::core

@@ -6,6 +6,7 @@
 
 #include "Geometry.h"
 #include "MessageText.h"
+#include "TableGeometry.h"
 
 namespace garbolin::core {
 
@@ -18,10 +19,18 @@ namespace garbolin::core {
 bool copyNeedsWarning(const GridRect& selection);
 
 // The warning's question (question icon, Yes and No, Yes the default).
-MessageText copyWarning(bool spanishUi);
+inline constexpr BilingualMessage kCopyWarning = {
+    {"Está copiando un carácter o caracteres de control no imprimibles. Es posible que no "
+     "obtenga el resultado esperado al pegarlos sobre un documento; mucho menos si intenta "
+     "imprimirlos...\nLos caracteres imprimibles comienzan desde [0032] \"ESPACIO\" en "
+     "adelante.\n\n\t\t¿Desea copiar de todos modos?",
+     "Copying a non printable character will cause not the desired effects, specially when "
+     "printed.\nThe printable ones begin at [0032] \"Space\".\n\nDo you like to copy evenly?"},
+    {"Araca...", "Warning"},
+};
 
-// " 0000\t[Carácter nulo]\r\n", copied in place of row 1.
-std::string_view nullCharacterLine();
+// Copied in place of row 1.
+inline constexpr std::string_view kNullCharacterLine = " 0000\t[Carácter nulo]\r\n";
 
 // Reads the text of a cell, (column, row) as in the grid.
 using CellReader = std::function<const std::string&(int column, int row)>;
@@ -37,15 +46,15 @@ std::string buildCopyText(const GridRect& selection, const CellReader& cell);
 // grid sets them as such and normalizes them into its selection rectangle
 // (see normalized() in Geometry.h), which is what Copy then reads.
 
-// Select All: anchor column 5 of row 1, current cell column 0 of row 256:
-// {5, 1, 0, 256}.
-GridRect selectAllRect();
-// Select Printables: anchor column 5 of row 33, current cell column 0 of
-// row 256: {5, 33, 0, 256}.
-GridRect selectPrintablesRect();
-// When the current row is at most this, Select Printables first makes
-// printablesJumpRow() the current row.
-int printablesJumpThreshold();
-int printablesJumpRow();
+// Select All: anchor the last column of the first code row, current cell
+// the first column of the last row.
+inline constexpr GridRect kSelectAllCorners = {kOctalColumn, kFirstCodeRow, kDecimalColumn,
+                                               kLastCodeRow};
+// Select Printables: the same from the first printable row.
+inline constexpr GridRect kSelectPrintablesCorners = {kOctalColumn, kFirstPrintableRow,
+                                                      kDecimalColumn, kLastCodeRow};
+// When the current row is a control character's, Select Printables first
+// makes this the current row.
+inline constexpr int kPrintablesJumpRow = 47;
 
 }  // namespace garbolin::core

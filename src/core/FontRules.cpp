@@ -8,7 +8,6 @@ namespace garbolin::core {
 
 namespace {
 
-constexpr std::string_view kPreferredFont = "Arial";
 constexpr std::string_view kRefusedFont = "Arial Unicode MS";
 constexpr int kRefusalSelectsIndex = 2;
 
@@ -95,10 +94,6 @@ int findFontExact(const std::vector<FontEntry>& list, std::string_view name) {
     return -1;
 }
 
-std::string_view preferredFontName() {
-    return kPreferredFont;
-}
-
 bool isRefusedFont(std::string_view chosenName) {
     return chosenName == kRefusedFont;
 }
@@ -118,21 +113,6 @@ int refuseSelectedFont(std::vector<FontEntry>& list, int selectedIndex) {
         }
     }
     return selected;
-}
-
-MessageText fontRefusalMessage(bool spanishUi) {
-    if (spanishUi) {
-        return {
-            "Lamentablemente no puedes seleccionar la fuente \"Arial Unicode MS\". Más de uno "
-            "de sus caracteres suelen colgar el sistema.\nVamos a retirarla de la lista.",
-            "Oh oh..."};
-    }
-    return {"An error occurred when loading Arial Unicode MS. We are removing it from the list.",
-            "Oh, oh..."};
-}
-
-std::string_view repaintFailureMessage(bool spanishUi) {
-    return spanishUi ? "Algo salió mal, pruebe con otra fuente." : "Something wrong, sorry.";
 }
 
 }  // namespace garbolin::core

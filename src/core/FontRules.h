@@ -39,8 +39,8 @@ std::vector<FontEntry> buildFontList(const std::vector<FontFamily>& families);
 // no entry matches.
 int findFontExact(const std::vector<FontEntry>& list, std::string_view name);
 
-// "Arial", the font chosen at start when present.
-std::string_view preferredFontName();
+// The font chosen at start when present.
+inline constexpr std::string_view kPreferredFontName = "Arial";
 
 // Whether a chosen name is refused: exactly "Arial Unicode MS", case
 // included.
@@ -53,9 +53,15 @@ bool isRefusedFont(std::string_view chosenName);
 int refuseSelectedFont(std::vector<FontEntry>& list, int selectedIndex);
 
 // The refusal's message box (warning icon, OK).
-MessageText fontRefusalMessage(bool spanishUi);
+inline constexpr BilingualMessage kFontRefusalMessage = {
+    {"Lamentablemente no puedes seleccionar la fuente \"Arial Unicode MS\". Más de uno de sus "
+     "caracteres suelen colgar el sistema.\nVamos a retirarla de la lista.",
+     "An error occurred when loading Arial Unicode MS. We are removing it from the list."},
+    {"Oh oh...", "Oh, oh..."},
+};
 
 // The simple message shown when repainting the grid fails.
-std::string_view repaintFailureMessage(bool spanishUi);
+inline constexpr Bilingual kRepaintFailureMessage = {"Algo salió mal, pruebe con otra fuente.",
+                                                     "Something wrong, sorry."};
 
 }  // namespace garbolin::core

@@ -28,7 +28,7 @@ std::string_view bubbleText(Bubble bubble, bool spanishUi);
 Rect bubbleGeometry(Bubble bubble, const Rect& mainWindowFrame, int fontListWidth,
                     const Rect& designedBubbleFrame);
 
-// The close mark's tooltip, "Cerrar" in both languages.
-std::string_view bubbleCloseHint();
+// The close mark's tooltip, in both languages.
+inline constexpr std::string_view kBubbleCloseHint = "Cerrar";
 
 }  // namespace garbolin::core

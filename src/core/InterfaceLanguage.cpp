@@ -8,8 +8,6 @@ namespace garbolin::core {
 
 namespace {
 
-constexpr std::uint32_t kSpanishPrimaryLanguage = 0x0A;
-
 constexpr std::string_view kCopy = "Copy";
 constexpr std::string_view kInstalledFonts = "Installed fonts";
 
@@ -17,7 +15,7 @@ constexpr std::string_view kInstalledFonts = "Installed fonts";
 
 bool isSpanishLayout(std::uint32_t layoutHandle) {
     const std::uint32_t languageId = layoutHandle & 0xFFFF;
-    return (languageId & 0x3FF) == kSpanishPrimaryLanguage;
+    return primaryLanguageOf(languageId) == kSpanishPrimaryLanguage;
 }
 
 LanguageChoice chooseInterfaceLanguage(const SystemServices& services) {
@@ -27,10 +25,6 @@ LanguageChoice chooseInterfaceLanguage(const SystemServices& services) {
     choice.layoutNameFailed = !services.keyboardLayoutName().has_value();
     choice.spanishUi = isSpanishLayout(handle);
     return choice;
-}
-
-std::string_view layoutNameFailureMessage() {
-    return "Algo salió mal...";
 }
 
 std::span<const ControlText> englishMainWindowTexts() {
@@ -44,7 +38,7 @@ std::span<const ControlText> englishMainWindowTexts() {
         {"Label3", P::Caption, "Keyboard type"},
         {"BitBtn1", P::Caption, "Exit"},
         {"SpeedButton1", P::Caption, "About..."},
-        {"StringGrid1", P::Hint, pressAnyKeyText(false)},
+        {"StringGrid1", P::Hint, kPressAnyKey.english},
         {"Label7", P::Hint, kInstalledFonts},
         {"ComboBox1", P::Hint, kInstalledFonts},
         {"BitBtn2", P::Hint, "Copy to clipboard"},

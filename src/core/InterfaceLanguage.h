@@ -23,8 +23,8 @@ struct LanguageChoice {
 // decides the interface language.
 LanguageChoice chooseInterfaceLanguage(const SystemServices& services);
 
-// "Algo salió mal...", shown in Spanish since the language is not yet known.
-std::string_view layoutNameFailureMessage();
+// Shown in Spanish since the language is not yet known.
+inline constexpr std::string_view kLayoutNameFailureMessage = "Algo salió mal...";
 
 enum class TextProperty { Caption, Hint, MenuCaption };
 

@@ -1,10 +1,14 @@
 #include "KeyColumn.h"
 
+#include "Bilingual.h"
+
 namespace garbolin::core {
 
 namespace {
 
 constexpr unsigned kNoKeyState = 0xFF;
+
+constexpr Bilingual kShiftName = {"Mayús+ ", "Shift+ "};
 
 // Code 3 always reads the same, whatever the layout reports for it.
 constexpr std::uint8_t kCtrlCCode = 3;
@@ -13,7 +17,7 @@ constexpr std::string_view kCtrlCText = "Ctrl+ C";
 }  // namespace
 
 std::string modifierPrefix(unsigned shiftState, bool spanishUi) {
-    const std::string_view shift = spanishUi ? "Mayús+ " : "Shift+ ";
+    const std::string_view shift = kShiftName.pick(spanishUi);
     constexpr std::string_view altGr = "AltGr+ ";
     if (shiftState == (kShiftBit | kAltGrState)) {
         return std::string(shift).append(altGr);

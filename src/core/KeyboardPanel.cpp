@@ -3,18 +3,14 @@
 #include <array>
 #include <charconv>
 
+#include "Bilingual.h"
+
 namespace garbolin::core {
 
 namespace {
 
-struct LanguagePair {
-    std::string_view spanish;
-    std::string_view english;
-    std::string_view pick(bool spanishUi) const { return spanishUi ? spanish : english; }
-};
-
 // Keyboard types 1 to 7.
-constexpr std::array<LanguagePair, 7> kKeyboardTypes = {{
+constexpr std::array<Bilingual, 7> kKeyboardTypes = {{
     {"IBM® PC/XT® o compatible (83 teclas)", "IBM PC/XT or compatible (83-key) keyboard"},
     {"Teclado Olivetti® 'ICO' (102 Teclas)", "Olivetti \"ICO\" (102-key) keyboard"},
     {"IBM® PC/AT® (84 teclas) o similar", "IBM PC/AT (84-key) or similar keyboard"},
@@ -23,12 +19,12 @@ constexpr std::array<LanguagePair, 7> kKeyboardTypes = {{
     {"Teclado Nokia® 9140 o similar", "Nokia 9140 and similar keyboards"},
     {"Teclado Japonés", "Japanese keyboard"},
 }};
-constexpr LanguagePair kUnknownKeyboard = {"Desconocido", "Unknown"};
+constexpr Bilingual kUnknownKeyboard = {"Desconocido", "Unknown"};
 
-constexpr LanguagePair kTenKeys = {". 10 teclas de función.", ". 10 function keys."};
-constexpr LanguagePair kTwelveKeys = {". 12 teclas de función.", ". 12 function keys."};
+constexpr Bilingual kTenKeys = {". 10 teclas de función.", ". 10 function keys."};
+constexpr Bilingual kTwelveKeys = {". 12 teclas de función.", ". 12 function keys."};
 // Function-key classes 1 to 7.
-constexpr std::array<LanguagePair, 7> kFunctionKeySentences = {{
+constexpr std::array<Bilingual, 7> kFunctionKeySentences = {{
     kTenKeys,
     kTwelveKeys,
     kTenKeys,
@@ -39,10 +35,11 @@ constexpr std::array<LanguagePair, 7> kFunctionKeySentences = {{
      ". Hardware dependent and specified by the OEM."},
 }};
 
-constexpr LanguagePair kSettingsFailure = {
-    "No fue posible acceder a Teclado; puede acceder desde Inicio >> Panel de Control.",
-    "Access failed. Go into Start up >> Control Panel."};
-constexpr std::string_view kSettingsFailureCaption = "***";
+constexpr BilingualMessage kSettingsFailure = {
+    {"No fue posible acceder a Teclado; puede acceder desde Inicio >> Panel de Control.",
+     "Access failed. Go into Start up >> Control Panel."},
+    {"***", "***"},
+};
 
 constexpr std::string_view kUnknownLocale = "<unknown>";
 
@@ -104,21 +101,14 @@ bool keyboardSettingsButtonVisible(const SystemServices& services) {
     return services.keyboardSettingsAvailable();
 }
 
-std::string_view firstKeyboardSettingsParameters() {
-    return "main.cpl Teclado";
-}
-std::string_view secondKeyboardSettingsParameters() {
-    return "main.cpl Keyboard";
-}
-
 std::optional<MessageText> openKeyboardSettings(SystemServices& services, bool spanishUi) {
     for (const std::string_view parameters :
-         {firstKeyboardSettingsParameters(), secondKeyboardSettingsParameters()}) {
+         {kFirstKeyboardSettingsParameters, kSecondKeyboardSettingsParameters}) {
         if (services.launchKeyboardSettings(std::string(parameters)) > kLaunchSuccessAbove) {
             return std::nullopt;
         }
     }
-    return MessageText{kSettingsFailure.pick(spanishUi), kSettingsFailureCaption};
+    return kSettingsFailure.pick(spanishUi);
 }
 
 }  // namespace garbolin::core

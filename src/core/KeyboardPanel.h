@@ -35,10 +35,9 @@ std::string keyboardLanguageName(const SystemServices& services);
 // Whether the keyboard-settings button stays visible.
 bool keyboardSettingsButtonVisible(const SystemServices& services);
 
-// The parameters of the two launches, in the order they are tried:
-// "main.cpl Teclado", then "main.cpl Keyboard".
-std::string_view firstKeyboardSettingsParameters();
-std::string_view secondKeyboardSettingsParameters();
+// The parameters of the two launches, in the order they are tried.
+inline constexpr std::string_view kFirstKeyboardSettingsParameters = "main.cpl Teclado";
+inline constexpr std::string_view kSecondKeyboardSettingsParameters = "main.cpl Keyboard";
 
 // Runs the launches in order; nothing when one succeeded, otherwise the
 // error message to show (caption "***").

@@ -2,12 +2,23 @@
 
 #include <string_view>
 
+#include "Bilingual.h"
+
 namespace garbolin::core {
 
 // The text and caption of a message box.
 struct MessageText {
     std::string_view text;
     std::string_view caption;
+};
+
+// A message box in both interface languages.
+struct BilingualMessage {
+    Bilingual text;
+    Bilingual caption;
+    constexpr MessageText pick(bool spanishUi) const {
+        return {text.pick(spanishUi), caption.pick(spanishUi)};
+    }
 };
 
 }  // namespace garbolin::core

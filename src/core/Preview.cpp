@@ -45,8 +45,10 @@ constexpr std::array<std::string_view, 32> kControlCharacterNames = {
     "US (Unit separator)\tSeparador de unidad",
 };
 
-constexpr int kLastControlRow = 32;
 constexpr int kAmpersandRow = 39;
+// The names are Spanish only; the English message says so.
+constexpr Bilingual kControlCharacterLabel = {"Carácter de Control:    ", "Control character:    "};
+constexpr Bilingual kNamesLanguageNote = {"", " (Spanish)"};
 // The panel reads & as an accelerator marker; "&&" shows one &.
 constexpr std::string_view kAmpersandCaption = "&&";
 
@@ -93,18 +95,16 @@ std::optional<std::string> clickStatusMessage(const GridRect& selection, bool sp
     }
     if (top <= kLastControlRow) {
         pressKeyHintShown = false;
-        std::string message(spanishUi ? "Carácter de Control:    " : "Control character:    ");
+        std::string message(kControlCharacterLabel.pick(spanishUi));
         message += controlCharacterName(top);
-        if (!spanishUi) {
-            message += " (Spanish)";
-        }
+        message += kNamesLanguageNote.pick(spanishUi);
         return message;
     }
     if (pressKeyHintShown) {
         return std::nullopt;
     }
     pressKeyHintShown = true;
-    return std::string(pressAnyKeyText(spanishUi));
+    return std::string(kPressAnyKey.pick(spanishUi));
 }
 
 }  // namespace garbolin::core

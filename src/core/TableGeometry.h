@@ -9,6 +9,9 @@ inline constexpr int kTableColumns = 6;
 inline constexpr int kTableRows = 257;
 inline constexpr int kFirstCodeRow = 1;
 inline constexpr int kLastCodeRow = 256;
+// Codes 0 to 31 are the control characters; the printable ones follow.
+inline constexpr int kLastControlRow = 32;
+inline constexpr int kFirstPrintableRow = kLastControlRow + 1;
 
 inline constexpr int kDecimalColumn = 0;
 inline constexpr int kCharacterColumn = 1;

@@ -1,5 +1,6 @@
 #include "TableRows.h"
 
+#include "Bilingual.h"
 #include "KeyColumn.h"
 #include "TableGeometry.h"
 #include "Utf8.h"
@@ -7,10 +8,19 @@
 namespace garbolin::core {
 
 std::array<std::string_view, 6> tableHeader(bool spanishUi) {
-    if (spanishUi) {
-        return {"Alt + ...", "Carácter", "Teclas", "Hex.", "Bin.", "Oct."};
+    static constexpr std::array<Bilingual, 6> kHeader = {{
+        {"Alt + ...", "Alt + ..."},
+        {"Carácter", "Character"},
+        {"Teclas", "Key"},
+        {"Hex.", "Hex."},
+        {"Bin.", "Bin."},
+        {"Oct.", "Oct."},
+    }};
+    std::array<std::string_view, 6> header;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        header[i] = kHeader[i].pick(spanishUi);
     }
-    return {"Alt + ...", "Character", "Key", "Hex.", "Bin.", "Oct."};
+    return header;
 }
 
 std::string decimalCell(std::uint8_t code) {

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "Bilingual.h"
+
 namespace garbolin::core {
 
-// "Tecla Virtual: [Hex] " / "Virtual key code: [Hex] ".
-std::string_view keyMessagePrefix(bool spanishUi);
+inline constexpr Bilingual kKeyMessagePrefix = {"Tecla Virtual: [Hex] ",
+                                                "Virtual key code: [Hex] "};
 
 // The description row of a virtual-key code in the interface language's
 // table; "\tIndefinida" (in both languages) for a code without a row.

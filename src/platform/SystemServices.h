@@ -20,6 +20,12 @@ inline constexpr unsigned kAltBit = 4;
 // AltGr, which Windows reports as Ctrl+Alt.
 inline constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
 
+// The primary language of a language id is its low 10 bits.
+constexpr std::uint32_t primaryLanguageOf(std::uint32_t languageId) {
+    return languageId & 0x3FF;
+}
+inline constexpr std::uint32_t kSpanishPrimaryLanguage = 0x0A;
+
 // Font type bits of a font family.
 inline constexpr unsigned kRasterFontType = 1;
 inline constexpr unsigned kTrueTypeFontType = 4;

@@ -33,7 +33,7 @@ TForm1::TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle)
       openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setupUi(this);
 
-    setWindowTitle(fromUtf8(core::aboutCaption()));
+    setWindowTitle(fromUtf8(core::kAboutCaption));
     setFixedSize(size());
     QPalette background = palette();
     background.setBrush(QPalette::Window, background.brush(QPalette::ToolTipBase));
@@ -54,12 +54,13 @@ TForm1::TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle)
 TForm1::~TForm1() = default;
 
 void TForm1::applyTexts(bool spanish) {
-    const core::AboutTexts& texts = core::aboutTexts(spanish);
-    setAutoSizedText(Label12, fromUtf8(texts.switchLabel));
-    setAutoSizedText(Label8, fromUtf8(texts.welcome));
-    Label2->setText(fromUtf8(texts.paragraph));
-    Label4->setProperty("hint", fromUtf8(texts.linkHint));
-    Label4->setToolTip(fromUtf8(texts.linkHint));
+    const core::AboutTexts& texts = core::kAboutTexts;
+    setAutoSizedText(Label12, fromUtf8(texts.switchLabel.pick(spanish)));
+    setAutoSizedText(Label8, fromUtf8(texts.welcome.pick(spanish)));
+    Label2->setText(fromUtf8(texts.paragraph.pick(spanish)));
+    const QString linkHint = fromUtf8(texts.linkHint.pick(spanish));
+    Label4->setProperty("hint", linkHint);
+    Label4->setToolTip(linkHint);
 }
 
 void TForm1::BitBtn1Click() {

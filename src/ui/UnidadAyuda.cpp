@@ -29,7 +29,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     setupUi(this);
     // Both parts carry the close hint for the status bar; only the close
     // mark shows it as a tooltip.
-    const QString closeHint = fromUtf8(core::bubbleCloseHint());
+    const QString closeHint = fromUtf8(core::kBubbleCloseHint);
     Label1->setProperty("hint", closeHint);
     Label2->setProperty("hint", closeHint);
     Label2->setToolTip(closeHint);

@@ -124,8 +124,8 @@ void TASCII::FormCreate() {
     // 2. The interface language, from the active keyboard layout.
     const core::LanguageChoice choice = core::chooseInterfaceLanguage(services_);
     if (choice.layoutNameFailed) {
-        message(QMessageBox::NoIcon, fromUtf8(core::applicationTitle()),
-                fromUtf8(core::layoutNameFailureMessage()));
+        message(QMessageBox::NoIcon, fromUtf8(core::kApplicationTitle),
+                fromUtf8(core::kLayoutNameFailureMessage));
     }
     SpanishUi = choice.spanishUi;
     if (!SpanishUi) {
@@ -151,7 +151,7 @@ void TASCII::FormCreate() {
     ComboBox1->setEntries(fonts, chosen.index);
     if (chosen.arial) {
         QFont gridFont = StringGrid1->font();
-        gridFont.setFamily(fromUtf8(core::preferredFontName()));
+        gridFont.setFamily(fromUtf8(core::kPreferredFontName));
         StringGrid1->setFont(gridFont);
     }
 
@@ -358,7 +358,7 @@ void TASCII::ComboBox1Click() {
         std::vector<core::FontEntry> entries = ComboBox1->entries();
         const int selected = core::refuseSelectedFont(entries, ComboBox1->ItemIndex());
         ComboBox1->setEntries(entries, selected);
-        const core::MessageText refusal = core::fontRefusalMessage(SpanishUi);
+        const core::MessageText refusal = core::kFontRefusalMessage.pick(SpanishUi);
         message(QMessageBox::Warning, fromUtf8(refusal.caption), fromUtf8(refusal.text));
         return;
     }
@@ -366,8 +366,8 @@ void TASCII::ComboBox1Click() {
     try {
         StringGrid1->viewport()->repaint();
     } catch (...) {
-        message(QMessageBox::NoIcon, fromUtf8(core::applicationTitle()),
-                fromUtf8(core::repaintFailureMessage(SpanishUi)));
+        message(QMessageBox::NoIcon, fromUtf8(core::kApplicationTitle),
+                fromUtf8(core::kRepaintFailureMessage.pick(SpanishUi)));
     }
     QFont sample = Label9->font();
     sample.setFamily(chosen);
@@ -388,7 +388,7 @@ void TASCII::BitBtn1Click() {
 void TASCII::BitBtn2Click() {
     const core::GridRect selection = StringGrid1->Selection();
     if (core::copyNeedsWarning(selection)) {
-        const core::MessageText warning = core::copyWarning(SpanishUi);
+        const core::MessageText warning = core::kCopyWarning.pick(SpanishUi);
         if (message(QMessageBox::Question, fromUtf8(warning.caption), fromUtf8(warning.text),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes) {
             return;
@@ -428,15 +428,15 @@ const std::vector<core::TableRow>& TASCII::shownRows() const {
 }
 
 void TASCII::Todas1Click() {
-    const core::GridRect all = core::selectAllRect();
+    const core::GridRect all = core::kSelectAllCorners;
     StringGrid1->setSelection(QPoint(all.left, all.top), QPoint(all.right, all.bottom));
 }
 
 void TASCII::Sloimprimibles1Click() {
-    if (StringGrid1->Row() <= core::printablesJumpThreshold()) {
-        StringGrid1->setRow(core::printablesJumpRow());
+    if (StringGrid1->Row() <= core::kLastControlRow) {
+        StringGrid1->setRow(core::kPrintablesJumpRow);
     }
-    const core::GridRect printables = core::selectPrintablesRect();
+    const core::GridRect printables = core::kSelectPrintablesCorners;
     StringGrid1->setSelection(QPoint(printables.left, printables.top),
                               QPoint(printables.right, printables.bottom));
 }

@@ -138,7 +138,7 @@ TEST(GarbolinTable, PrintsTheWholeTableAsCopyGivesIt) {
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 256U);
-    EXPECT_EQ(lines[0] + "\r\n", core::nullCharacterLine());
+    EXPECT_EQ(lines[0] + "\r\n", core::kNullCharacterLine);
     const std::pair<int, std::string> rows[] = {
         {64, " 0064\t@\tAltGr+ 2\t\t40\t0100 0000\t100\t"},
         {241, " 0241\tñ\tÑ\t\tF1\t1111 0001\t361\t"},

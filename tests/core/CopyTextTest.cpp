@@ -46,22 +46,22 @@ TEST_F(CopyTextTest, WarningWhenControlRowAndCharacterColumnAreSelected) {
         {{0, 33, 5, 160}, false},
         {{0, 66, 5, 66}, false},
         {{0, 1, 0, 256}, false},
-        {normalized(selectAllRect()), true},
-        {selectAllRect(), true},
-        {normalized(selectPrintablesRect()), false},
-        {selectPrintablesRect(), false},
+        {normalized(kSelectAllCorners), true},
+        {kSelectAllCorners, true},
+        {normalized(kSelectPrintablesCorners), false},
+        {kSelectPrintablesCorners, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(copyNeedsWarning(c.selection), c.warns)
             << c.selection.left << "," << c.selection.top << "," << c.selection.right << ","
             << c.selection.bottom;
     }
-    EXPECT_EQ(copyWarning(true).caption, "Araca...");
-    EXPECT_EQ(copyWarning(false).caption, "Warning");
+    EXPECT_EQ(kCopyWarning.pick(true).caption, "Araca...");
+    EXPECT_EQ(kCopyWarning.pick(false).caption, "Warning");
 }
 
 TEST_F(CopyTextTest, CopiedText) {
-    const std::string nul(nullCharacterLine());
+    const std::string nul(kNullCharacterLine);
     const struct {
         GridRect selection;
         std::string text;
@@ -106,29 +106,20 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST_F(CopyTextTest, SelectAllAndPrintables) {
-    const std::string all = copy(normalized(selectAllRect()));
+    const std::string all = copy(normalized(kSelectAllCorners));
     EXPECT_EQ(all.find('\0'), std::string::npos);
     const auto allLines = linesOf(all);
     ASSERT_EQ(allLines.size(), 256u);
-    EXPECT_EQ(allLines[0], nullCharacterLine());
+    EXPECT_EQ(allLines[0], kNullCharacterLine);
     EXPECT_EQ(allLines[65].substr(0, 7), " 0065\tA");
     for (std::size_t i = 1; i < allLines.size(); ++i) {
         EXPECT_EQ(allLines[i].substr(allLines[i].size() - 3), "\t\r\n") << i;
     }
 
-    const auto printable = linesOf(copy(normalized(selectPrintablesRect())));
+    const auto printable = linesOf(copy(normalized(kSelectPrintablesCorners)));
     ASSERT_EQ(printable.size(), 224u);
     EXPECT_EQ(printable.front().substr(0, 8), " 0032\t \t");
     EXPECT_EQ(printable.back().substr(0, 5), " 0255");
-}
-
-TEST(CopyCommands, SelectionCornersAndPrintablesJump) {
-    EXPECT_EQ(selectAllRect(), (GridRect{5, 1, 0, 256}));
-    EXPECT_EQ(selectPrintablesRect(), (GridRect{5, 33, 0, 256}));
-    EXPECT_EQ(normalized(selectAllRect()), (GridRect{0, 1, 5, 256}));
-    EXPECT_EQ(normalized(selectPrintablesRect()), (GridRect{0, 33, 5, 256}));
-    EXPECT_EQ(printablesJumpThreshold(), 32);
-    EXPECT_EQ(printablesJumpRow(), 47);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(FontRules, ListKeepsCaseInsensitiveOrder) {
 
 TEST(FontRules, ExactSearchMatchesWholeNameIgnoringCase) {
     const auto list = listOf({"Arial Black", "arial", "Courier", "Éric"});
-    EXPECT_EQ(findFontExact(list, preferredFontName()), 1);
+    EXPECT_EQ(findFontExact(list, kPreferredFontName), 1);
     EXPECT_EQ(findFontExact(list, "ARIAL"), 1);
     EXPECT_EQ(findFontExact(list, "éRIC"), 3);
     EXPECT_EQ(findFontExact(list, "Aria"), -1);
@@ -132,11 +132,12 @@ TEST(FontRules, RefusalSelectsThirdEntryThenDeletes) {
 }
 
 TEST(FontRules, MessagesByLanguage) {
-    EXPECT_EQ(fontRefusalMessage(true).caption, "Oh oh...");
-    EXPECT_EQ(fontRefusalMessage(false).caption, "Oh, oh...");
-    EXPECT_NE(fontRefusalMessage(true).text.find("\"Arial Unicode MS\""), std::string_view::npos);
-    EXPECT_EQ(repaintFailureMessage(true), "Algo salió mal, pruebe con otra fuente.");
-    EXPECT_EQ(repaintFailureMessage(false), "Something wrong, sorry.");
+    EXPECT_EQ(kFontRefusalMessage.pick(true).caption, "Oh oh...");
+    EXPECT_EQ(kFontRefusalMessage.pick(false).caption, "Oh, oh...");
+    EXPECT_NE(kFontRefusalMessage.pick(true).text.find("\"Arial Unicode MS\""),
+              std::string_view::npos);
+    EXPECT_EQ(kRepaintFailureMessage.pick(true), "Algo salió mal, pruebe con otra fuente.");
+    EXPECT_EQ(kRepaintFailureMessage.pick(false), "Something wrong, sorry.");
 }
 
 }  // namespace

@@ -39,18 +39,25 @@ TEST(HelpBubbles, GeometryFollowsTheFramesAsTheyStand) {
 }
 
 TEST(HelpBubbles, TextsByLanguage) {
-    EXPECT_EQ(bubbleText(Bubble::FontList, true),
-              "Despliega una lista con las fuentes instaladas. ");
-    EXPECT_EQ(bubbleText(Bubble::FontList, false), "Show the fonts enabled.");
-    EXPECT_EQ(bubbleText(Bubble::SystemLanguage, false),
-              "It shows the language from \"Regional \"Settings");
-    for (const Bubble b :
-         {Bubble::FontList, Bubble::CopyButton, Bubble::SystemLanguage, Bubble::KeyboardLanguage,
-          Bubble::SettingsButton, Bubble::KeyboardType, Bubble::WhatIsThis}) {
-        EXPECT_FALSE(bubbleText(b, true).empty());
-        EXPECT_NE(bubbleText(b, true), bubbleText(b, false));
+    const struct {
+        Bubble bubble;
+        bool spanishUi;
+        std::string_view text;
+    } cases[] = {
+        {Bubble::FontList, true, "Despliega una lista con las fuentes instaladas. "},
+        {Bubble::FontList, false, "Show the fonts enabled."},
+        {Bubble::CopyButton, false, "Copy to Clipboard"},
+        {Bubble::SystemLanguage, false, "It shows the language from \"Regional \"Settings"},
+        {Bubble::SettingsButton, false, "Open keyboard configuration from theControl Panel."},
+        {Bubble::KeyboardType, true, "Muestra el tipo de teclado instalado"},
+        {Bubble::KeyboardType, false, "Show the installed keyboard type."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bubbleText(c.bubble, c.spanishUi), c.text) << static_cast<int>(c.bubble);
     }
-    EXPECT_EQ(bubbleCloseHint(), "Cerrar");
+    EXPECT_TRUE(bubbleText(Bubble::WhatIsThis, false).starts_with("This grid is showing"));
+    EXPECT_TRUE(bubbleText(Bubble::KeyboardLanguage, true).starts_with("Idioma y distribución"));
+    EXPECT_EQ(kBubbleCloseHint, "Cerrar");
 }
 
 }  // namespace

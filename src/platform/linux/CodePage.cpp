@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/SystemServices.h"
+
 namespace garbolin::linux_backend {
 
 namespace {
@@ -23,7 +25,7 @@ struct CloseConverter {
 }  // namespace
 
 unsigned ansiCodePageOfLanguage(std::uint16_t languageId) {
-    const unsigned primary = languageId & 0x3FF;
+    const unsigned primary = primaryLanguageOf(languageId);
     switch (primary) {
         case 0x05:  // Czech
         case 0x0E:  // Hungarian

@@ -14,7 +14,6 @@ namespace {
 constexpr std::uint16_t kUsEnglish = 0x0409;
 // What Windows reports as the system language when it is a custom locale.
 constexpr std::uint16_t kCustomDefaultLocaleId = 0x0C00;
-constexpr unsigned kSpanishPrimaryLanguage = 0x0A;
 
 // ShellExecute's answers: above 32 is success; 2 is "file not found".
 constexpr std::intptr_t kLaunched = 42;
@@ -64,7 +63,7 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
     startLayout_ = {keyboard->layout, keyboard->variant};
     layoutWatch_ = std::move(keyboard->watch);
     keyboardKind_ = keyboardKindOfModel(keyboard->model);
-    const bool spanishNames = (language.languageId & 0x3FF) == kSpanishPrimaryLanguage;
+    const bool spanishNames = primaryLanguageOf(language.languageId) == kSpanishPrimaryLanguage;
     keyboardMap_ = std::make_unique<KeyboardMap>(std::move(keyboard->keymap), keyboard->layoutIndex,
                                                  keyboard->model, spanishNames);
 }

@@ -34,7 +34,7 @@ void useMetricCompatibleFonts() {
 }
 
 StartupFont startupFont(const std::vector<core::FontEntry>& fonts) {
-    const int arial = core::findFontExact(fonts, core::preferredFontName());
+    const int arial = core::findFontExact(fonts, core::kPreferredFontName);
     if (arial >= 0) {
         return {arial, true};
     }
