@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Windows program under Wine, driven through the X server as a person
-# would drive it: it must show its window, fill it from Wine's answers to
-# the Windows calls, follow key presses, copy to the clipboard, open and
-# close its help bubble, About box and message box, and end with status 0
-# on Exit; with a Spanish input language it must speak Spanish.
+# The Windows programs: first as files (window and console program, system
+# DLLs only, stripped, version information), then garbolin.exe under Wine,
+# driven through the X server as a person would drive it: it must show its
+# window, fill it from Wine's answers to the Windows calls, follow key
+# presses, copy to the clipboard, open and close its help bubble, About box
+# and message box, and end with status 0 on Exit; with a Spanish input
+# language it must speak Spanish.
 # Runs on the display with-xvfb.sh made, in the Wine prefix WINEPREFIX.
 # Usage: window-tests.sh WINE WINESERVER GARBOLIN_EXE GARBOLIN_TABLE_EXE
 set -uo pipefail
@@ -132,6 +134,39 @@ end_program() {
   fi
   program_pid=""
 }
+
+# --- The programs as files: what Windows needs to run them as they are ---
+objdump=$(command -v x86_64-w64-mingw32-objdump || true)
+if [ -n "$objdump" ]; then
+  subsystems="$("$objdump" -p "$program" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p') / $("$objdump" -p "$table_program" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p')"
+  if [ "$subsystems" = "(Windows GUI) / (Windows CUI)" ]; then
+    pass "garbolin.exe is a window program, garbolin-table.exe a console program"
+  else
+    fail "subsystems of garbolin.exe / garbolin-table.exe: $subsystems"
+  fi
+  # Only DLLs that every Windows has: no Qt, compiler runtime or threads DLL.
+  foreign=$( ("$objdump" -p "$program"; "$objdump" -p "$table_program") |
+    sed -n 's/^[[:space:]]*DLL Name: //p' | grep -iE '^(qt|lib|icu|z|png|freetype|harfbuzz|pcre)' | sort -u | paste -sd' ')
+  if [ -z "$foreign" ]; then
+    pass "both programs load only system DLLs"
+  else
+    fail "the programs need DLLs Windows does not have: $foreign"
+  fi
+  if "$objdump" -t "$program" | grep -q '^no symbols' && ! "$objdump" -h "$program" | grep -q debug_; then
+    pass "garbolin.exe is stripped"
+  else
+    fail "garbolin.exe has symbols or debug sections"
+  fi
+  if strings -el "$program" | grep -A1 -x ProductName | grep -qx Garbolin &&
+    strings -el "$program" | grep -qx FileDescription &&
+    strings -el "$program" | grep -qx ProductVersion; then
+    pass "garbolin.exe carries its version information"
+  else
+    fail "garbolin.exe has no version information with product name, version and description"
+  fi
+else
+  fail "no x86_64-w64-mingw32-objdump to check the programs with"
+fi
 
 echo "garbolin.exe under $("$wine_program" --version 2>/dev/null || echo Wine)"
 
