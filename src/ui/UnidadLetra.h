@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ui_UnidadLetra.h"
@@ -7,12 +8,23 @@
 namespace garbolin::ui {
 
 // The preview window: a small top-most window with a dialog frame and only
-// a close box, showing the selected character very large in Panel1.
+// a close box, showing the selected character very large in Panel1. It
+// never takes the keyboard: clicking it leaves its owner active.
 class TFormLetra : public QWidget, public ::Ui::TFormLetra {
     Q_OBJECT
   public:
     explicit TFormLetra(QWidget* parent = nullptr);
     ~TFormLetra() override;
+
+    // Makes the preview belong to the main window: transient for it, and
+    // handing the keyboard back to it.
+    void belongTo(QWidget& owner);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace garbolin::ui

@@ -278,6 +278,7 @@ void TASCII::StringGrid1Click() {
                                    core::Size{screenSize.width(), screenSize.height()},
                                    core::Size{outer.width(), outer.height()});
         FormLetra->move(corner.x, corner.y);
+        FormLetra->belongTo(*this);
         FormLetra->show();
         activateWindow();
         StringGrid1->setFocus();

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preview among the desktop's windows, under a window manager: it
+// belongs to the main window (transient for it, minimised and restored
+// with it, kept above it) and never takes the keyboard.
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWindow>
+#include <QtTest>
+
+#include "UiHarness.h"
+#include "widgets/TStringGrid.h"
+
+using garbolin::testing::Harness;
+
+namespace {
+
+QString run(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), arguments);
+    if (!process.waitForStarted(5000)) {
+        return QString();
+    }
+    QDeadlineTimer deadline(10000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QTest::qWait(10);
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString windowId(const QWidget& window) {
+    return QString::number(window.winId());
+}
+
+// Whether the X server shows a window (the window manager unmaps the
+// windows it minimises).
+bool mapped(const QWidget& window) {
+    return run("xwininfo", {"-id", windowId(window)}).contains(QStringLiteral("IsViewable"));
+}
+
+// Shows the main window and, by selecting a row, the preview beside it.
+void showBoth(Harness& h) {
+    h.window.show();
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    h.window.StringGrid1->setRow(66);
+    QTRY_VERIFY(h.preview.isVisible());
+    QTRY_VERIFY(mapped(h.preview));
+}
+
+}  // namespace
+
+class PreviewWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        QVERIFY2(!run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).isEmpty(),
+                 "no window manager runs");
+    }
+
+    void previewIsTransientForTheMainWindow() {
+        Harness h;
+        showBoth(h);
+        QCOMPARE(h.preview.windowHandle()->transientParent(), h.window.windowHandle());
+        const QString transient = run("xprop", {"-id", windowId(h.preview), "WM_TRANSIENT_FOR"});
+        QVERIFY2(transient.contains(QStringLiteral("0x") + QString::number(h.window.winId(), 16)),
+                 qPrintable(transient));
+        const QString state = run("xprop", {"-id", windowId(h.preview), "_NET_WM_STATE"});
+        QVERIFY2(state.contains(QStringLiteral("_NET_WM_STATE_ABOVE")), qPrintable(state));
+    }
+
+    void previewGoesAndComesWithTheMainWindow() {
+        Harness h;
+        showBoth(h);
+        h.window.showMinimized();
+        QTRY_VERIFY(!mapped(h.window));
+        QTRY_VERIFY(!mapped(h.preview));
+        h.window.showNormal();
+        h.window.activateWindow();
+        QTRY_VERIFY(mapped(h.window));
+        QTRY_VERIFY(mapped(h.preview));
+    }
+
+    // A click on the preview leaves the main window active, and the keys
+    // typed next reach the main window's key handling.
+    void clickOnThePreviewKeepsTheKeys() {
+        Harness h;
+        showBoth(h);
+        const QRect preview = h.preview.frameGeometry();
+        run("xdotool", {"mousemove", QString::number(preview.center().x()),
+                        QString::number(preview.center().y()), "click", "1"});
+        QTest::qWait(300);
+        QCOMPARE(QApplication::activeWindow(), &h.window);
+        run("xdotool", {"key", "--delay", "30", "b"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 'b' + 1);
+    }
+};
+
+QTEST_MAIN(PreviewWindowTest)
+#include "PreviewWindowTest.moc"
