@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "core/TableRows.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/FontFamilies.h"
@@ -75,13 +76,7 @@ BENCHMARK(BM_TableRowsOnXkb)->Unit(benchmark::kMicrosecond);
 // fontconfig cache built once, as fc-cache leaves it on a real system.
 class ManyFonts {
   public:
-    explicit ManyFonts(int count) {
-        char pattern[] = "/tmp/garbolin-fonts-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (made == nullptr) {
-            throw std::runtime_error("cannot make a font directory");
-        }
-        dir_ = made;
+    explicit ManyFonts(int count) : folder_("garbolin-fonts"), dir_(folder_.path()) {
         fs::create_directories(dir_ / "fonts");
         for (int i = 0; i < count; ++i) {
             const std::string family = "Bench Family " + std::to_string(i);
@@ -105,8 +100,6 @@ class ManyFonts {
             << "</cachedir></fontconfig>\n";
         FcConfigDestroy(load());  // builds the cache
     }
-    ~ManyFonts() { fs::remove_all(dir_); }
-
     FcConfig* load() const {
         FcConfig* config = FcConfigCreate();
         FcConfigParseAndLoad(
@@ -116,6 +109,7 @@ class ManyFonts {
     }
 
   private:
+    garbolin::testing::TemporaryFolder folder_;
     fs::path dir_;
 };
 

@@ -15,7 +15,7 @@ bool isSpanishLayout(std::uint32_t layoutHandle);
 struct LanguageChoice {
     bool spanishUi = false;
     // The layout-name query failed: the window shows
-    // layoutNameFailureMessage() before going on.
+    // kLayoutNameFailureMessage before going on.
     bool layoutNameFailed = false;
 };
 

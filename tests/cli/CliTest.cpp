@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TextLines.h"
 #include "core/CopyText.h"
 #include "core/Utf8.h"
 
@@ -120,16 +121,6 @@ TableRun runTable(std::vector<std::string> arguments, std::vector<std::string> e
 
 std::vector<std::string> spanishSystem() {
     return {"XKB_DEFAULT_LAYOUT=es", "LANG=es_ES.UTF-8", "PATH=/usr/bin:/bin"};
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "text after the last line end";
-    return lines;
 }
 
 TEST(GarbolinTable, PrintsTheWholeTableAsCopyGivesIt) {

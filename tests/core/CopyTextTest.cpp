@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeServices.h"
+#include "TextLines.h"
 #include "core/TableGeometry.h"
 #include "core/TableRows.h"
 
@@ -95,28 +96,18 @@ TEST_F(CopyTextTest, CopiedText) {
     }
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end + 2 - start));
-    }
-    EXPECT_EQ(start, text.size()) << "text after the last line end";
-    return lines;
-}
-
 TEST_F(CopyTextTest, SelectAllAndPrintables) {
     const std::string all = copy(normalized(kSelectAllCorners));
     EXPECT_EQ(all.find('\0'), std::string::npos);
-    const auto allLines = linesOf(all);
+    const auto allLines = testing::linesOf(all);
     ASSERT_EQ(allLines.size(), 256u);
-    EXPECT_EQ(allLines[0], kNullCharacterLine);
+    EXPECT_EQ(allLines[0] + "\r\n", kNullCharacterLine);
     EXPECT_EQ(allLines[65].substr(0, 7), " 0065\tA");
     for (std::size_t i = 1; i < allLines.size(); ++i) {
-        EXPECT_EQ(allLines[i].substr(allLines[i].size() - 3), "\t\r\n") << i;
+        EXPECT_TRUE(allLines[i].ends_with('\t')) << i;
     }
 
-    const auto printable = linesOf(copy(normalized(kSelectPrintablesCorners)));
+    const auto printable = testing::linesOf(copy(normalized(kSelectPrintablesCorners)));
     ASSERT_EQ(printable.size(), 224u);
     EXPECT_EQ(printable.front().substr(0, 8), " 0032\t \t");
     EXPECT_EQ(printable.back().substr(0, 5), " 0255");

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "TemporaryFolder.h"
 #include "platform/linux/FontFamilies.h"
 #include "platform/linux/LinuxServices.h"
 
@@ -23,12 +24,6 @@ namespace fs = std::filesystem;
 
 class DesktopServices : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/garbolin-desktop-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string program(const std::string& name, const std::string& script) const {
         const fs::path file = dir_ / name;
         std::ofstream(file) << script;
@@ -36,7 +31,8 @@ class DesktopServices : public ::testing::Test {
         return file.string();
     }
 
-    fs::path dir_;
+    const TemporaryFolder folder_{"garbolin-desktop"};
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(DesktopServices, TheCurrentDesktopsProgramComesFirst) {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "KeymapServices.h"
+#include "TemporaryFolder.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/Locales.h"
 
@@ -205,26 +206,8 @@ TEST(LinuxServices, WithoutAKeymapEverythingHasItsFallback) {
     EXPECT_EQ(services.virtualKeyOfKeyEvent(38, XKB_KEY_a), 0U);
 }
 
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory() {
-        char pattern[] = "/tmp/garbolin-test-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-    std::string write(const std::string& name, const std::string& text) const {
-        const auto file = path_ / name;
-        std::ofstream(file) << text;
-        return file.string();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
-
 TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
-    const TemporaryDirectory dir;
+    const TemporaryFolder dir;
     const std::string file = dir.write("keyboard",
                                        "# keyboard configuration\n"
                                        "XKBMODEL=\"pc105\"\n"

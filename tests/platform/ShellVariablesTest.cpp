@@ -8,9 +8,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
+#include "TemporaryFolder.h"
 #include "platform/linux/KeyboardSource.h"
 
 namespace garbolin::linux_backend {
@@ -91,25 +91,25 @@ TEST(ShellVariables, ListsTheLinesItSkipsAndReadsOn) {
 }
 
 TEST(ShellVariables, FileGivesTheLayoutAndReportsWhatItSkips) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("garbolin-keyboard-" + std::to_string(::getpid()));
-    std::ofstream(path, std::ios::binary) << "XKBMODEL=pc105\r\n"
-                                          << "XKBLAYOUT=\"es\" # Spanish\r\n"
-                                          << "export XKBVARIANT=cat\r\n"
-                                          << "XKBOPTIONS=\"$X\"\r\n";
+    const TemporaryFolder folder;
+    const std::string path = folder.write("keyboard",
+                                          "XKBMODEL=pc105\r\n"
+                                          "XKBLAYOUT=\"es\" # Spanish\r\n"
+                                          "export XKBVARIANT=cat\r\n"
+                                          "XKBOPTIONS=\"$X\"\r\n");
     std::FILE* report = std::tmpfile();
     ASSERT_NE(report, nullptr);
-    const auto variables = readShellVariableFile(path.string(), report);
+    const auto variables = readShellVariableFile(path, report);
     std::rewind(report);
     char buffer[512] = {};
     const std::size_t length = std::fread(buffer, 1, sizeof buffer - 1, report);
     std::fclose(report);
     ASSERT_TRUE(variables.has_value());
     EXPECT_EQ(std::string(buffer, length),
-              std::string(program_invocation_short_name) + ": " + path.string() +
+              std::string(program_invocation_short_name) + ": " + path +
                   ":4: could not read this line (an expansion); it is skipped\n");
 
-    const auto names = configuredKeyboardNames(fixedEnvironment({}), path.string());
+    const auto names = configuredKeyboardNames(fixedEnvironment({}), path);
     std::filesystem::remove(path);
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(names->model, "pc105");
@@ -118,7 +118,7 @@ TEST(ShellVariables, FileGivesTheLayoutAndReportsWhatItSkips) {
     EXPECT_EQ(names->options, "");
     EXPECT_TRUE(keyboardFromNames(*names).has_value());
 
-    EXPECT_FALSE(readShellVariableFile(path.string(), stderr).has_value());
+    EXPECT_FALSE(readShellVariableFile(path, stderr).has_value());
 }
 
 }  // namespace
