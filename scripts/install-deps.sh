@@ -23,8 +23,8 @@ packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
   dbus dbus-bin at-spi2-core python3-pyatspi openbox"
 why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine)"
 packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth"
-why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick)"
-packages[authoring]="xvfb xauth xdotool librsvg2-bin imagemagick"
+why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick, qt6ct for the dark look)"
+packages[authoring]="xvfb xauth xdotool librsvg2-bin imagemagick qt6ct"
 
 if [ $# -eq 0 ]; then
   echo "usage: install-deps.sh SET... (${!packages[*]})" >&2

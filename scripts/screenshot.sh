@@ -1,11 +1,43 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: starts the built program on a private Xvfb,
-# presses a key so that a row and its preview show, and captures the
-# program's windows.
-# Usage: screenshot.sh [key]   (an xdotool key name; default: shift+2)
+# Makes a screenshot (docs/screenshot.png unless told otherwise): starts the
+# built program on a private Xvfb, presses a key so that a row and its
+# preview show, and captures the program's windows.
+# Usage: screenshot.sh [--look light|dark] [--scale N] [--output FILE] [key]
+#   --look dark   the dark colour scheme "darker" of qt6ct with the Fusion style
+#   --scale N     the program at QT_SCALE_FACTOR=N, on a screen N times as large
+#   key           an xdotool key name; default: shift+2
 source "$(dirname "$0")/lib/prelude.sh"
+
+look=light scale=1 output="$garbolin_root/docs/screenshot.png" key=shift+2
+while [ $# -gt 0 ]; do
+  case $1 in
+    --look) look=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
+    --output) output=$(realpath -m "$2"); shift 2 ;;
+    -*) echo "screenshot: unknown option $1" >&2; exit 2 ;;
+    *) key=$1; shift ;;
+  esac
+done
+case $look in light | dark) ;; *) echo "screenshot: --look is light or dark" >&2; exit 2 ;; esac
+[[ $scale =~ ^[1-4]$ ]] || { echo "screenshot: --scale is 1 to 4" >&2; exit 2; }
 
 garbolin_install run authoring
 garbolin_build_program garbolin
+
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+if [ "$look" = dark ]; then
+  # qt6ct's own "darker" scheme, as a user picks it in qt6ct.
+  mkdir -p "$settings/qt6ct"
+  cat >"$settings/qt6ct/qt6ct.conf" <<'CONF'
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+CONF
+  export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$settings"
+fi
+export QT_SCALE_FACTOR=$scale
+export GARBOLIN_XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24"
 bash scripts/with-xvfb.sh bash scripts/lib/screenshot-session.sh \
-  "$build_dir/src/app/garbolin" "${1:-shift+2}" "$garbolin_root/docs/screenshot.png"
+  "$build_dir/src/app/garbolin" "$key" "$output"
