@@ -46,7 +46,7 @@ for set in "$@"; do
   done
   if [ ${#set_missing[@]} -gt 0 ]; then
     missing+=("${set_missing[@]}")
-    reasons+=("Installing ${set_missing[*]} ${why[$set]}.")
+    reasons+=("${set_missing[*]} ${why[$set]}")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -60,7 +60,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 
-printf '%s\n' "${reasons[@]}"
+# One line: what is installed, and what for.
+joined=$(printf '%s; ' "${reasons[@]}")
+echo "Installing ${joined%; }."
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
