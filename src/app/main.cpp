@@ -1,6 +1,7 @@
 // Garbolin: the table of the 256 codes of the system's 8-bit code page.
 
 #include <QByteArray>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -45,8 +46,16 @@ int main(int argc, char** argv) {
     // The toolkit has taken its own options out of the arguments.
     const garbolin::app::CommandLine options = garbolin::app::parseCommandLine(argc, argv);
     if (!options.unknown.empty()) {
-        std::fprintf(stderr, "garbolin: unknown option '%s' (the one option is --dead-keys)\n",
-                     options.unknown.c_str());
+        const std::string message =
+            "unknown option '" + options.unknown + "' (the one option is --dead-keys)";
+        std::fprintf(stderr, "garbolin: %s\n", message.c_str());
+#ifdef Q_OS_WIN
+        // A Windows program started from a shortcut has no console to read.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Garbolin"),
+                        QString::fromLocal8Bit(message.c_str()), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+#endif
         return kBadUsage;
     }
 
