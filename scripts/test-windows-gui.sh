@@ -21,12 +21,15 @@ export WINEPREFIX="$windows_gui_build_dir/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 bash scripts/with-xvfb.sh bash -c '
-  if ! timeout 300 "$1" wineboot --init >/dev/null 2>&1; then
+  # A server left from an interrupted run would hold another display.
+  "$2" -k 2>/dev/null
+  "$2" -w 2>/dev/null
+  if ! timeout --foreground 300 "$1" wineboot --init >/dev/null 2>&1; then
     echo "test-windows-gui: wineboot did not finish" >&2
     "$2" -k 2>/dev/null
     exit 1
   fi
   "$2" -w
-  exec timeout 600 bash "$0" "$@"
+  exec bash "$0" "$@"
 ' "$garbolin_root/tests/windows_gui/window-tests.sh" \
   "$wine_program" "$wineserver_program" "$windows_gui_program" "$windows_table_program"

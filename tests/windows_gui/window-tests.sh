@@ -26,6 +26,7 @@ stop_wine() {
   rm -rf "$work"
 }
 trap stop_wine EXIT
+trap 'exit 143' TERM INT
 
 pass() {
   echo "PASS: $1"
@@ -196,7 +197,7 @@ if [ "$system_language" -gt 10 ] && [ "$keyboard_language" -gt 10 ] && [ "$keybo
 else
   fail "the panel's values look empty or short (dark pixels: $system_language, $keyboard_language, $keyboard_type)"
 fi
-expected_info=$(LC_ALL=en_US.UTF-8 "$wine_program" "$table_program" --info 2>/dev/null | tr -d '\r')
+expected_info=$(LC_ALL=en_US.UTF-8 timeout --foreground 60 "$wine_program" "$table_program" --info 2>/dev/null | tr -d '\r')
 if printf '%s\n' "$expected_info" | grep -q '^Keyboard type: .\+' &&
   printf '%s\n' "$expected_info" | grep -q '^Interface language: English'; then
   pass "Wine answers the panel's calls (garbolin-table.exe --info: $(printf '%s' "$expected_info" | paste -sd';'))"
