@@ -99,8 +99,14 @@ double contrastRatio(const QColor& first, const QColor& second) {
 }
 
 bool isDarkPalette(const QPalette& palette) {
-    return luminance(palette.color(QPalette::Active, QPalette::Window)) <
-           luminance(palette.color(QPalette::Active, QPalette::WindowText));
+    // Asked for every cell painted: the weighted channels tell darker from
+    // lighter without the gamma curve.
+    const auto brightness = [](const QColor& colour) {
+        const QRgb rgb = colour.rgb();
+        return 2126 * qRed(rgb) + 7152 * qGreen(rgb) + 722 * qBlue(rgb);
+    };
+    return brightness(palette.color(QPalette::Active, QPalette::Window)) <
+           brightness(palette.color(QPalette::Active, QPalette::WindowText));
 }
 
 QColor counterpartTextColour(const QColor& designed, const QColor& background) {
