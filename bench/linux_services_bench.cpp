@@ -167,3 +167,17 @@ void BM_DeadKeySearch(benchmark::State& state) {
 BENCHMARK(BM_DeadKeySearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The layout handle asked of the X server of $DISPLAY at the moment of the
+// call (the About box asks it each time it opens).
+void BM_LayoutHandleOfTheMoment(benchmark::State& state) {
+    const auto services = garbolin::createPlatformServices();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(services->keyboardLayout());
+    }
+}
+BENCHMARK(BM_LayoutHandleOfTheMoment)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -33,19 +33,25 @@ XkbContextPtr newContext() {
     return XkbContextPtr(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
 }
 
-// The rule names that the server's root window carries
-// (rules, model, layout, variant and options, each ended by a zero).
-std::optional<RuleNames> serverRuleNames(xcb_connection_t* connection, xcb_window_t root) {
+// The atom of the root window's property that holds the rule names.
+xcb_atom_t ruleNamesAtom(xcb_connection_t* connection) {
     static constexpr std::string_view kAtomName = "_XKB_RULES_NAMES";
-    const xcb_intern_atom_cookie_t atomCookie = xcb_intern_atom(
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
         connection, 1, static_cast<std::uint16_t>(kAtomName.size()), kAtomName.data());
     std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
-        xcb_intern_atom_reply(connection, atomCookie, nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE) {
-        return std::nullopt;
-    }
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0, 1024);
+        xcb_intern_atom_reply(connection, cookie, nullptr));
+    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_get_property_cookie_t requestRuleNames(xcb_connection_t* connection, xcb_window_t root,
+                                           xcb_atom_t atom) {
+    return xcb_get_property(connection, 0, root, atom, XCB_ATOM_STRING, 0, 1024);
+}
+
+// The rule names that the server's root window carries
+// (rules, model, layout, variant and options, each ended by a zero).
+std::optional<RuleNames> ruleNamesOfReply(xcb_connection_t* connection,
+                                          xcb_get_property_cookie_t cookie) {
     std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
         xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 8) {
@@ -116,23 +122,26 @@ xcb_window_t rootOfScreen(xcb_connection_t* connection, int screenNumber) {
 }
 
 // The server's layout now: its keyboard's group and the rule names of its
-// root window, which setxkbmap rewrites. Two round trips on a connection
+// root window, which setxkbmap rewrites. One round trip on a connection
 // kept open for it.
 class ServerLayoutWatch : public LayoutWatch {
   public:
-    ServerLayoutWatch(XcbConnectionPtr connection, xcb_window_t root, std::int32_t device)
-        : connection_(std::move(connection)), root_(root), device_(device) {}
+    ServerLayoutWatch(XcbConnectionPtr connection, xcb_window_t root, xcb_atom_t rulesAtom,
+                      std::int32_t device)
+        : connection_(std::move(connection)), root_(root), rulesAtom_(rulesAtom), device_(device) {}
 
     std::optional<LayoutNames> current() const override {
         xcb_connection_t* connection = connection_.get();
         if (xcb_connection_has_error(connection)) {
             return std::nullopt;
         }
-        const xcb_xkb_get_state_cookie_t cookie =
+        const xcb_xkb_get_state_cookie_t stateCookie =
             xcb_xkb_get_state(connection, static_cast<xcb_xkb_device_spec_t>(device_));
-        const auto names = serverRuleNames(connection, root_);
+        const xcb_get_property_cookie_t namesCookie =
+            requestRuleNames(connection, root_, rulesAtom_);
+        const auto names = ruleNamesOfReply(connection, namesCookie);
         std::unique_ptr<xcb_xkb_get_state_reply_t, FreeReply> state(
-            xcb_xkb_get_state_reply(connection, cookie, nullptr));
+            xcb_xkb_get_state_reply(connection, stateCookie, nullptr));
         if (!state || !names) {
             return std::nullopt;
         }
@@ -143,6 +152,7 @@ class ServerLayoutWatch : public LayoutWatch {
   private:
     XcbConnectionPtr connection_;
     xcb_window_t root_;
+    xcb_atom_t rulesAtom_;
     std::int32_t device_;
 };
 
@@ -175,13 +185,16 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
 
     ActiveKeyboard keyboard{std::move(keymap), layoutIndex, {}, {}, {}, nullptr};
     const xcb_window_t root = rootOfScreen(connection.get(), screenNumber);
-    if (root != XCB_WINDOW_NONE) {
-        if (auto names = serverRuleNames(connection.get(), root)) {
+    const xcb_atom_t rulesAtom = ruleNamesAtom(connection.get());
+    if (root != XCB_WINDOW_NONE && rulesAtom != XCB_ATOM_NONE) {
+        if (auto names = ruleNamesOfReply(connection.get(),
+                                          requestRuleNames(connection.get(), root, rulesAtom))) {
             keyboard.model = names->model;
             keyboard.layout = commaItem(names->layout, layoutIndex);
             keyboard.variant = commaItem(names->variant, layoutIndex);
         }
-        keyboard.watch = std::make_unique<ServerLayoutWatch>(std::move(connection), root, device);
+        keyboard.watch =
+            std::make_unique<ServerLayoutWatch>(std::move(connection), root, rulesAtom, device);
     }
     return keyboard;
 }

@@ -44,12 +44,16 @@ xkb_layout_index_t CompositorKeymap::group() const {
     return group_ < groups ? group_ : 0;
 }
 
-LayoutNames CompositorKeymap::activeLayout() const {
+LayoutNames CompositorKeymap::activeLayout() {
     const char* name = keymap_ ? xkb_keymap_layout_get_name(keymap_.get(), group()) : nullptr;
     if (!name) {
         return {};
     }
-    return layoutOfDescription(name).value_or(LayoutNames{});
+    if (lookedUpName_ != name || lookedUpName_.empty()) {
+        lookedUpName_ = name;
+        lookedUpLayout_ = layoutOfDescription(name).value_or(LayoutNames{});
+    }
+    return lookedUpLayout_;
 }
 
 namespace {

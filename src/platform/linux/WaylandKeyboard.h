@@ -32,12 +32,16 @@ class CompositorKeymap {
     xkb_layout_index_t group() const;
     // The active group's layout and variant, found by its name among the
     // rules' descriptions; empty names when none matches.
-    LayoutNames activeLayout() const;
+    LayoutNames activeLayout();
 
   private:
     XkbContextPtr context_;
     XkbKeymapPtr keymap_;
     std::uint32_t group_ = 0;
+    // The last group name looked up, and what it gave: the rules' files are
+    // read once per name, not once per question.
+    std::string lookedUpName_;
+    LayoutNames lookedUpLayout_;
 };
 
 // The keyboard of the compositor named `displayName` (as WAYLAND_DISPLAY
