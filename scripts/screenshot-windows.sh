@@ -10,9 +10,7 @@ garbolin_install run windows authoring
 garbolin_find_wine
 garbolin_build_windows_gui
 
-export WINEPREFIX="$windows_gui_build_dir/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-bash scripts/with-xvfb.sh bash scripts/lib/screenshot-windows-session.sh \
-  "$wine_program" "$wineserver_program" "$windows_gui_program" "${1:-shift+2}" \
+bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
+  "$wine_program" "$wineserver_program" "$windows_gui_build_dir/wineprefix" \
+  bash scripts/lib/screenshot-windows-session.sh "$wine_program" "$windows_gui_program" "${1:-shift+2}" \
   "$garbolin_root/docs/screenshot-windows.png"

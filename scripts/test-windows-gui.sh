@@ -15,21 +15,7 @@ garbolin_install run test windows authoring
 garbolin_find_wine
 garbolin_build_windows_gui
 
-# A prefix of the build's own, no Mono or Gecko installer prompts, no
-# debug chatter.
-export WINEPREFIX="$windows_gui_build_dir/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-bash scripts/with-xvfb.sh bash -c '
-  # A server left from an interrupted run would hold another display.
-  "$2" -k 2>/dev/null
-  "$2" -w 2>/dev/null
-  if ! timeout --foreground 300 "$1" wineboot --init >/dev/null 2>&1; then
-    echo "test-windows-gui: wineboot did not finish" >&2
-    "$2" -k 2>/dev/null
-    exit 1
-  fi
-  "$2" -w
-  exec bash "$0" "$@"
-' "$garbolin_root/tests/windows_gui/window-tests.sh" \
+bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
+  "$wine_program" "$wineserver_program" "$windows_gui_build_dir/wineprefix" \
+  bash tests/windows_gui/window-tests.sh \
   "$wine_program" "$wineserver_program" "$windows_gui_program" "$windows_table_program"

@@ -14,9 +14,6 @@ cmake -S . -B "$windows_build_dir" \
   -DGARBOLIN_BUILD_UI=OFF -DGARBOLIN_BUILD_BENCHMARKS=OFF -DGARBOLIN_WERROR=ON
 cmake --build "$windows_build_dir" -j "$jobs"
 
-# A prefix of our own, no Mono or Gecko installer prompts, no debug chatter.
-export WINEPREFIX="$windows_build_dir/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-bash scripts/with-xvfb.sh bash scripts/lib/windows-tests.sh \
-  "$wine_program" "$wineserver_program" "$windows_build_dir" "$jobs"
+bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
+  "$wine_program" "$wineserver_program" "$windows_build_dir/wineprefix" \
+  ctest --test-dir "$windows_build_dir" --output-on-failure -j "$jobs" --timeout 300

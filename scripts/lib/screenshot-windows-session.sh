@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
-# On the display with-xvfb.sh made, in the Wine prefix WINEPREFIX: starts
-# garbolin.exe under Wine, presses a key so that a row and its preview show,
-# and writes a picture of the program's visible windows. Run by
-# screenshot-windows.sh.
-# Usage: screenshot-windows-session.sh WINE WINESERVER PROGRAM KEY OUTPUT
+# On the display with-xvfb.sh made, in the Wine prefix wine-session.sh set
+# up: starts garbolin.exe under Wine, presses a key so that a row and its
+# preview show, and writes a picture of the program's visible windows. Run
+# by screenshot-windows.sh; the prefix's end ends the program.
+# Usage: screenshot-windows-session.sh WINE PROGRAM KEY OUTPUT
 set -euo pipefail
-wine_program=$1 wineserver_program=$2 program=$3 key=$4 output=$5
+wine_program=$1 program=$2 key=$3 output=$4
 
 work=$(mktemp -d)
-cleanup() {
-  "$wineserver_program" -k 2>/dev/null || true
-  "$wineserver_program" -w 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-timeout 300 "$wine_program" wineboot --init >/dev/null 2>&1
-"$wineserver_program" -w
+trap 'rm -rf "$work"' EXIT
 LC_ALL=en_US.UTF-8 "$wine_program" "$program" >/dev/null 2>&1 &
 
 main_window=""
