@@ -210,18 +210,26 @@ class ColourContrastTest : public QObject {
     void windowsTextsStandOut_data() {
         QTest::addColumn<Colours>("colours");
         QTest::addColumn<bool>("light");
-        QTest::newRow("light") << kLight << true;
-        QTest::newRow("darker") << kDarker << false;
-        QTest::newRow("dark blue") << kDarkBlue << false;
+        QTest::addColumn<bool>("switched");  // the desktop's colours change while it runs
+        QTest::newRow("light") << kLight << true << false;
+        QTest::newRow("darker") << kDarker << false << false;
+        QTest::newRow("dark blue") << kDarkBlue << false << false;
+        QTest::newRow("light, then darker") << kDarker << false << true;
+        QTest::newRow("darker, then light") << kLight << true << true;
     }
     void windowsTextsStandOut() {
         QFETCH(Colours, colours);
         QFETCH(bool, light);
-        QApplication::setPalette(paletteOf(colours));
+        QFETCH(bool, switched);
+        QApplication::setPalette(paletteOf(switched ? (light ? kDarker : kLight) : colours));
         Harness h;
         auto& w = h.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (switched) {
+            QApplication::setPalette(paletteOf(colours));
+            QCoreApplication::processEvents();
+        }
         w.StringGrid1->setFocus();
         w.StringGrid1->setCol(1);
         w.StringGrid1->setRow(66);  // "A": shows the preview
@@ -270,7 +278,13 @@ class ColourContrastTest : public QObject {
                    light);
     }
 
-    void dialogsTextsStandOut_data() { windowsTextsStandOut_data(); }
+    void dialogsTextsStandOut_data() {
+        QTest::addColumn<Colours>("colours");
+        QTest::addColumn<bool>("light");
+        QTest::newRow("light") << kLight << true;
+        QTest::newRow("darker") << kDarker << false;
+        QTest::newRow("dark blue") << kDarkBlue << false;
+    }
     void dialogsTextsStandOut() {
         QFETCH(Colours, colours);
         QFETCH(bool, light);
