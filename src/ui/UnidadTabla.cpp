@@ -287,7 +287,10 @@ void TASCII::StringGrid1Click() {
     if (FormLetra != nullptr) {
         FormLetra->Panel1->setCaption(
             QString::fromStdString(core::previewCaption(selection.top, services_)));
-        FormLetra->Panel1->setAccessibleName(previewAccessibleName(selection.top, services_));
+        // Screen readers name the preview, window and panel, by its character.
+        const QString name = previewAccessibleName(selection.top, services_);
+        FormLetra->Panel1->setAccessibleName(name);
+        FormLetra->setAccessibleName(name);
     }
     if (const auto status = core::clickStatusMessage(selection, SpanishUi, PressKeyHintShown)) {
         setStatusMessage(QString::fromStdString(*status));

@@ -117,6 +117,8 @@ class AccessibilityTest : public QObject {
         h.window.StringGrid1->setRow(0xE1 + 1);
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(h.preview.Panel1);
         QCOMPARE(panel->role(), QAccessible::StaticText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&h.preview)->text(QAccessible::Name),
+                 QStringLiteral("á, LATIN SMALL LETTER A WITH ACUTE"));
         QCOMPARE(panel->text(QAccessible::Name),
                  QStringLiteral("á, LATIN SMALL LETTER A WITH ACUTE"));
     }

@@ -132,8 +132,12 @@ def run(program):
         check(any(t.startswith("object:property-change:accessible-name")
                   and role == pyatspi.ROLE_STATUS_BAR for t, role, _, _ in events),
               "the status bar told of its new text")
-    preview = find(app, lambda a: a.name == "b, LATIN SMALL LETTER B")
+    preview = find(app, lambda a: a.name == "b, LATIN SMALL LETTER B"
+                   and a.getRole() != pyatspi.ROLE_FRAME)
     check(preview is not None, "the preview is named by its character and its Unicode name")
+    frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    check(any(f is not None and f.name == "b, LATIN SMALL LETTER B" for f in frames),
+          "the preview's window is named by its character too: %r" % [f.name for f in frames if f])
 
 
 if __name__ == "__main__":
