@@ -285,6 +285,18 @@ else
   fail "no help bubble after a right click on the system language; windows: $(program_windows | paste -sd,)"
 fi
 
+# "Change" is there (Wine has a control.exe) and starts it without the
+# failure message ("***"). Wine's control.exe has no keyboard page, so
+# nothing else shows.
+change_button=$(dark_pixels 471 232 46 22)
+click_at $((471 + 23)) $((232 + 11))
+if [ "$change_button" -gt 10 ] && ! wait_until 3 has_window_named '^\*\*\*$'; then
+  pass "Change starts the keyboard settings program without a failure message"
+else
+  fail "Change is hidden or reported a failure (dark pixels: $change_button)"
+  focus_window "$(window_named '^\*\*\*$')" && xdotool key Return
+fi
+
 # The About box opens on its button and closes with Enter.
 click_at $((537 + 44)) $((381 + 12))
 if wait_until 10 has_window_named '^Acerca de Garbolin$'; then
