@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
 #include "platform/linux/LayoutDescriptions.h"
@@ -83,9 +84,6 @@ class FakeCompositor {
   public:
     FakeCompositor(std::string keymap, std::optional<std::uint32_t> group)
         : keymap_(std::move(keymap)), group_(group) {
-        runtimeDirectory_ =
-            fs::temp_directory_path() / ("garbolin-wl-" + std::to_string(::getpid()));
-        fs::create_directories(runtimeDirectory_);
         ::setenv("XDG_RUNTIME_DIR", runtimeDirectory_.c_str(), 1);
         display_ = wl_display_create();
         socket_ = wl_display_add_socket_auto(display_);
@@ -102,7 +100,6 @@ class FakeCompositor {
         stop_ = true;
         thread_.join();
         wl_display_destroy(display_);
-        fs::remove_all(runtimeDirectory_);
     }
     std::string socket() const { return socket_ ? (runtimeDirectory_ / socket_).string() : ""; }
 
@@ -137,7 +134,8 @@ class FakeCompositor {
 
     std::string keymap_;
     std::optional<std::uint32_t> group_;
-    fs::path runtimeDirectory_;
+    const TemporaryFolder runtimeFolder_{"garbolin-wl"};
+    const fs::path& runtimeDirectory_ = runtimeFolder_.path();
     wl_display* display_ = nullptr;
     const char* socket_ = nullptr;
     std::atomic<bool> stop_ = false;
@@ -227,10 +225,6 @@ void setServerLayout(const std::string& layout, const std::string& variant = "")
 class Weston {
   public:
     Weston() {
-        runtimeDirectory_ =
-            fs::temp_directory_path() / ("garbolin-weston-" + std::to_string(::getpid()));
-        fs::create_directories(runtimeDirectory_);
-        fs::permissions(runtimeDirectory_, fs::perms::owner_all);
         std::vector<std::string> variables = {"XDG_RUNTIME_DIR=" + runtimeDirectory_.string()};
         for (char** v = environ; *v; ++v) {
             if (!std::string_view(*v).starts_with("XDG_RUNTIME_DIR=") &&
@@ -257,7 +251,6 @@ class Weston {
             ::kill(pid_, SIGTERM);
             ::waitpid(pid_, nullptr, 0);
         }
-        fs::remove_all(runtimeDirectory_);
     }
     bool running() const { return pid_ > 0 && fs::exists(socket()); }
     // An absolute path, which libwayland takes as it stands.
@@ -265,7 +258,9 @@ class Weston {
 
   private:
     static std::string socketName() { return "garbolin-test"; }
-    fs::path runtimeDirectory_;
+    // Private to the user, as a runtime folder must be.
+    const TemporaryFolder runtimeFolder_{"garbolin-weston"};
+    const fs::path& runtimeDirectory_ = runtimeFolder_.path();
     pid_t pid_ = -1;
 };
 
