@@ -98,8 +98,10 @@ std::intptr_t Win32Services::launchKeyboardSettings(const std::string& parameter
         return ERROR_FILE_NOT_FOUND;
     }
     const std::string ansiParameters = utf8ToAnsi(parameters);
-    HINSTANCE result = ShellExecuteA(nullptr, "open", program->c_str(), ansiParameters.c_str(),
-                                     nullptr, SW_SHOWNORMAL);
+    // The settings open from the window the user clicked in, the thread's
+    // active one; the shell's own messages are then owned by it.
+    HINSTANCE result = ShellExecuteA(GetActiveWindow(), "open", program->c_str(),
+                                     ansiParameters.c_str(), nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<std::intptr_t>(result);
 }
 
