@@ -21,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace garbolin::linux_backend;
+using garbolin::XkbContextPtr;
+using garbolin::XkbKeymapPtr;
 
 LinuxServices spanishServices() {
     return LinuxServices(keyboardFromNames({"evdev", "pc105", "es", "", ""}),

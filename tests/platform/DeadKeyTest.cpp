@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{kBr, 0xFC, "Shift+ 6, U"}));
 
 TEST(DeadKeySequences, FallBackToTheCLocaleTable) {
-    const linux_backend::XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     EXPECT_NE(linux_backend::loadComposeTable(context.get(), "xx_NOWHERE.UTF-8"), nullptr);
     EXPECT_EQ(linux_backend::composeLocale(linux_backend::fixedEnvironment({})), "C");
     EXPECT_EQ(linux_backend::composeLocale(linux_backend::fixedEnvironment(
@@ -162,7 +162,7 @@ class Keyboard {
 
     xkb_keymap* keymap_;
     xkb_layout_index_t layout_;
-    linux_backend::XkbStatePtr state_;
+    XkbStatePtr state_;
     xkb_keycode_t shift_ = XKB_KEYCODE_INVALID;
     xkb_keycode_t altGr_ = XKB_KEYCODE_INVALID;
     std::map<unsigned, xkb_keycode_t> keycodeOfScanCode_;
@@ -195,7 +195,7 @@ TEST_P(DeadKeyTruth, EverySequenceTypesItsCharacterAndNoneIsMissing) {
     const auto services = servicesForLayout(GetParam().layout, GetParam().variant);
     const bool spanishUi = core::chooseInterfaceLanguage(*services).spanishUi;
     const linux_backend::CodePage codePage(services->ansiCodePage());
-    const linux_backend::XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     const linux_backend::XkbComposeTablePtr table =
         linux_backend::loadComposeTable(context.get(), "es_ES.UTF-8");
     ASSERT_NE(table, nullptr);

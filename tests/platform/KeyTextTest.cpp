@@ -175,7 +175,7 @@ TEST_P(KeyTextTruth, EveryKeyTextTypesItsCharacter) {
         // Whichever key of that name is pressed must type the character.
         ASSERT_FALSE(named.empty()) << "no key has that name";
 
-        const linux_backend::XkbStatePtr state(xkb_state_new(keymap));
+        const XkbStatePtr state(xkb_state_new(keymap));
         xkb_state_update_mask(state.get(), 0, 0, 0, 0, 0, layout);
         const auto press = [&](bool wanted, xkb_keysym_t modifierSym) {
             if (!wanted) {

@@ -15,8 +15,8 @@
 
 #include "Environment.h"
 #include "KeyboardMap.h"
-#include "XkbHandles.h"
 #include "platform/SystemServices.h"
+#include "platform/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

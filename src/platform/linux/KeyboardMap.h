@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "KeyPositions.h"
-#include "XkbHandles.h"
+#include "platform/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Environment.h"
-#include "XkbHandles.h"
+#include "platform/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

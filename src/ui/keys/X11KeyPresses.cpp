@@ -17,17 +17,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 
-// Header-only, Qt-free and linked to nothing: the same owning handles as
-// the Linux services use.
-#include "platform/linux/XkbHandles.h"
+#include "platform/XkbHandles.h"
 
 namespace garbolin::ui {
 
 namespace {
-
-using linux_backend::XkbContextPtr;
-using linux_backend::XkbKeymapPtr;
-using linux_backend::XkbStatePtr;
 
 // Watches the connection's events. The keysym of a press comes from the
 // server's keymap and the press's own modifier and group bits, as the

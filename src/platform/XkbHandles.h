@@ -1,12 +1,13 @@
 #pragma once
 
-// Owning handles of the xkbcommon objects.
+// Owning handles of the xkbcommon objects, for the Linux services and the
+// window's X11 key watch alike: header-only, linked to nothing.
 
 #include <xkbcommon/xkbcommon.h>
 
 #include <memory>
 
-namespace garbolin::linux_backend {
+namespace garbolin {
 
 struct XkbContextUnref {
     void operator()(xkb_context* context) const { xkb_context_unref(context); }
@@ -22,4 +23,4 @@ using XkbContextPtr = std::unique_ptr<xkb_context, XkbContextUnref>;
 using XkbKeymapPtr = std::unique_ptr<xkb_keymap, XkbKeymapUnref>;
 using XkbStatePtr = std::unique_ptr<xkb_state, XkbStateUnref>;
 
-}  // namespace garbolin::linux_backend
+}  // namespace garbolin
