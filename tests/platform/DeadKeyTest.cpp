@@ -26,15 +26,6 @@ namespace {
 
 using linux_backend::LinuxServices;
 
-struct Layout {
-    const char* layout;
-    const char* variant;
-};
-
-std::string describe(const Layout& l) {
-    return std::string(l.layout) + (*l.variant ? std::string("(") + l.variant + ")" : "");
-}
-
 struct SequenceCase {
     Layout layout;
     std::uint8_t code;
@@ -105,8 +96,8 @@ class Keyboard {
         xkb_state_update_mask(state_.get(), 0, 0,
                               numLock == XKB_MOD_INVALID ? 0 : xkb_mod_mask_t{1} << numLock, 0, 0,
                               layout_);
-        shift_ = keyWithSym(XKB_KEY_Shift_L);
-        altGr_ = keyWithSym(XKB_KEY_ISO_Level3_Shift);
+        shift_ = keyWithSym(keymap_, layout_, XKB_KEY_Shift_L);
+        altGr_ = keyWithSym(keymap_, layout_, XKB_KEY_ISO_Level3_Shift);
         for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
             const char* name = xkb_keymap_key_get_name(keymap_, kc);
             const auto* position = name ? linux_backend::keyPositionOfName(name) : nullptr;
@@ -147,19 +138,6 @@ class Keyboard {
     bool hasAltGr() const { return altGr_ != XKB_KEYCODE_INVALID; }
 
   private:
-    xkb_keycode_t keyWithSym(xkb_keysym_t sym) const {
-        for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
-            const xkb_keysym_t* syms = nullptr;
-            const char* name = xkb_keymap_key_get_name(keymap_, kc);
-            if (name && linux_backend::keyPositionOfName(name) &&
-                xkb_keymap_key_get_syms_by_level(keymap_, kc, layout_, 0, &syms) == 1 &&
-                syms[0] == sym) {
-                return kc;
-            }
-        }
-        return XKB_KEYCODE_INVALID;
-    }
-
     xkb_keymap* keymap_;
     xkb_layout_index_t layout_;
     XkbStatePtr state_;
@@ -262,15 +240,7 @@ TEST_P(DeadKeyTruth, EverySequenceTypesItsCharacterAndNoneIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DeadKeyTruth, ::testing::ValuesIn(kTruthLayouts),
-                         [](const auto& info) {
-                             std::string name = describe(info.param);
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return testNameOf(info.param); });
 
 }  // namespace
 }  // namespace garbolin::testing

@@ -17,15 +17,6 @@ namespace {
 
 using linux_backend::LinuxServices;
 
-struct Layout {
-    const char* layout;
-    const char* variant;
-};
-
-std::string describe(const Layout& l) {
-    return std::string(l.layout) + (*l.variant ? std::string("(") + l.variant + ")" : "");
-}
-
 struct KeyTextCase {
     Layout layout;
     std::uint8_t code;
@@ -136,21 +127,6 @@ std::vector<xkb_keycode_t> keysNamed(const LinuxServices& services, const std::s
     return found;
 }
 
-// A key whose base symbol is `sym`, in the active layout.
-xkb_keycode_t keyWithSym(xkb_keymap* keymap, xkb_layout_index_t layout, xkb_keysym_t sym) {
-    for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
-        const char* name = xkb_keymap_key_get_name(keymap, kc);
-        if (!name || !linux_backend::keyPositionOfName(name)) {
-            continue;  // only keys one can press
-        }
-        const xkb_keysym_t* syms = nullptr;
-        if (xkb_keymap_key_get_syms_by_level(keymap, kc, layout, 0, &syms) == 1 && syms[0] == sym) {
-            return kc;
-        }
-    }
-    return XKB_KEYCODE_INVALID;
-}
-
 class KeyTextTruth : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(KeyTextTruth, EveryKeyTextTypesItsCharacter) {
@@ -210,15 +186,7 @@ TEST_P(KeyTextTruth, EveryKeyTextTypesItsCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, KeyTextTruth, ::testing::ValuesIn(kTruthLayouts),
-                         [](const auto& info) {
-                             std::string name = describe(info.param);
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return testNameOf(info.param); });
 
 }  // namespace
 }  // namespace garbolin::testing
