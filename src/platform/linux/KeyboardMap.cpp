@@ -45,23 +45,26 @@ bool isControlCharacter(char32_t c) {
     return c < 0x20 || c == 0x7F;
 }
 
-// Where the keys that may share a character with another key sit, to tell
-// them apart by name.
-struct KeyPlace {
-    std::string_view xkbName;
+// Words that lead a person to a key, in both languages of the interface.
+struct KeyWords {
+    std::string_view xkbName;  // a key's whole name, or the first letters a row's keys share
     std::string_view english;
     std::string_view spanish;
-};
-constexpr std::array kPlaces = {
-    KeyPlace{"LSGT", "next to left Shift", "junto a Mayús izquierda"},
-    KeyPlace{"AB11", "next to right Shift", "junto a Mayús derecha"},
-    KeyPlace{"AE13", "next to Backspace", "junto a Retroceso"},
-    KeyPlace{"BKSL", "next to Enter", "junto a Entrar"},
-    KeyPlace{"TLDE", "left of 1", "a la izquierda del 1"},
+    std::string pick(bool spanishUi) const { return std::string(spanishUi ? spanish : english); }
 };
 
-const KeyPlace* placeOf(const KeyPosition& position) {
-    for (const KeyPlace& place : kPlaces) {
+// Where the keys that may share a character with another key sit, to tell
+// them apart by name.
+constexpr std::array kPlaces = {
+    KeyWords{"LSGT", "next to left Shift", "junto a Mayús izquierda"},
+    KeyWords{"AB11", "next to right Shift", "junto a Mayús derecha"},
+    KeyWords{"AE13", "next to Backspace", "junto a Retroceso"},
+    KeyWords{"BKSL", "next to Enter", "junto a Entrar"},
+    KeyWords{"TLDE", "left of 1", "a la izquierda del 1"},
+};
+
+const KeyWords* placeOf(const KeyPosition& position) {
+    for (const KeyWords& place : kPlaces) {
         if (place.xkbName == position.xkbName) {
             return &place;
         }
@@ -69,31 +72,26 @@ const KeyPlace* placeOf(const KeyPosition& position) {
     return nullptr;
 }
 
-// The rows of the main block by the first letters of their XKB names.
-struct KeyRow {
-    std::string_view prefix;
-    std::string_view english;
-    std::string_view spanish;
-};
+// The rows of the main block.
 constexpr std::array kRows = {
-    KeyRow{"AE", "the number row", "la fila de números"},
-    KeyRow{"AD", "the top letter row", "la fila superior de letras"},
-    KeyRow{"AC", "the middle letter row", "la fila central de letras"},
-    KeyRow{"AB", "the bottom letter row", "la fila inferior de letras"},
+    KeyWords{"AE", "the number row", "la fila de números"},
+    KeyWords{"AD", "the top letter row", "la fila superior de letras"},
+    KeyWords{"AC", "the middle letter row", "la fila central de letras"},
+    KeyWords{"AB", "the bottom letter row", "la fila inferior de letras"},
 };
 
 // Where a key sits, in words that lead a person to it: "next to Enter",
 // "key 5 of the top letter row".
 std::string placePhrase(const KeyPosition& position, bool spanish) {
-    if (const KeyPlace* place = placeOf(position)) {
-        return std::string(spanish ? place->spanish : place->english);
+    if (const KeyWords* place = placeOf(position)) {
+        return place->pick(spanish);
     }
-    for (const KeyRow& row : kRows) {
+    for (const KeyWords& row : kRows) {
         const std::string_view name = position.xkbName;
-        if (name.size() == 4 && name.starts_with(row.prefix)) {
+        if (name.size() == 4 && name.starts_with(row.xkbName)) {
             const std::string number(name.substr(name[2] == '0' ? 3 : 2));
             return (spanish ? "tecla " : "key ") + number + (spanish ? " de " : " of ") +
-                   std::string(spanish ? row.spanish : row.english);
+                   row.pick(spanish);
         }
     }
     return std::string(spanish ? position.spanishName : position.englishName);
