@@ -137,10 +137,8 @@ FakeServices spanishFake() {
     // (circumflex with Shift) right of P.
     constexpr unsigned kAcuteKey = 0xDE;
     constexpr unsigned kGraveKey = 0xBA;
-    fake.scanCodes[kAcuteKey] = 0x28;
-    fake.keyNames[0x28] = "\xC2\xB4";
-    fake.scanCodes[kGraveKey] = 0x1A;
-    fake.keyNames[0x1A] = "`";
+    fake.addSilentKey(kAcuteKey, 0x28, "\xC2\xB4");
+    fake.addSilentKey(kGraveKey, 0x1A, "`");
     const auto acute = [](unsigned vk, unsigned shift) {
         return DeadKeySequence{{kAcuteKey, 0}, {vk, shift}, "\xC2\xB4"};
     };

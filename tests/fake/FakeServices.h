@@ -55,6 +55,12 @@ class FakeServices : public SystemServices {
         scanCodes[vk] = scan;
         keyNames[scan] = name;
     }
+    // Scripts a key that types nothing by itself (a dead key): virtual key
+    // `vk` on the key with scan code `scan` named `name`.
+    void addSilentKey(unsigned vk, unsigned scan, const std::string& name) {
+        scanCodes[vk] = scan;
+        keyNames[scan] = name;
+    }
 
     std::uint32_t keyboardLayout() const override { return layoutHandle; }
     std::optional<std::string> keyboardLayoutName() const override;

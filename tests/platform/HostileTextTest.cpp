@@ -34,11 +34,12 @@ std::optional<ActiveKeyboard> usKeymapWith(const std::string& keys) {
     if (!keymap) {
         return std::nullopt;
     }
-    ActiveKeyboard keyboard;
-    keyboard.keymap = std::move(keymap);
-    keyboard.model = "pc105";
-    keyboard.layout = "us";
-    return keyboard;
+    return ActiveKeyboard{.keymap = std::move(keymap),
+                          .layoutIndex = 0,
+                          .model = "pc105",
+                          .layout = "us",
+                          .variant = {},
+                          .watch = nullptr};
 }
 
 TEST(HostileText, KeysymsThatAreNoCharacterDoNotNameTheKey) {
