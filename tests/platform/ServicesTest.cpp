@@ -228,12 +228,19 @@ TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
 
     EXPECT_FALSE(configuredKeyboardNames(fixedEnvironment({}), (dir.path() / "none").string()));
 
-    // No server, a layout that does not compile: the US layout.
+    // No server, a layout that does not compile: the US layout, and a line
+    // on standard error that names the refused layout on one line.
+    ::testing::internal::CaptureStderr();
     const auto keyboard =
-        activeKeyboard(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such-layout"}}),
+        activeKeyboard(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such\nlayout"}}),
                        (dir.path() / "none").string());
+    const std::string report = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(keyboard.has_value());
     EXPECT_EQ(keyboard->layout, "us");
+    EXPECT_NE(report.find("layout \"no-such?layout\" (variant \"\") could not be compiled; the US "
+                          "layout is used\n"),
+              std::string::npos)
+        << report;
 
     const auto second = keyboardFromNames({"evdev", "pc105", "us,es", ",cat", ""}, 1);
     ASSERT_TRUE(second.has_value());

@@ -7,6 +7,8 @@
 #undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -199,6 +201,21 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
     return keyboard;
 }
 
+namespace {
+
+// A configured name as one line of plain text for a message.
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
                                                  const std::string& keyboardFile) {
     if (const std::string layout = valueOr(environment, "XKB_DEFAULT_LAYOUT"); !layout.empty()) {
@@ -236,6 +253,13 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
         if (auto keyboard = keyboardFromNames(*names)) {
             return keyboard;
         }
+        // Otherwise the user would see a US table with no hint that the
+        // configured layout was refused.
+        std::fprintf(stderr,
+                     "%s: the configured keyboard layout \"%s\" (variant \"%s\") could not be "
+                     "compiled; the US layout is used\n",
+                     program_invocation_short_name, oneLine(names->layout).c_str(),
+                     oneLine(names->variant).c_str());
     }
     return keyboardFromNames(RuleNames{"", "pc105", "us", "", ""});
 }
