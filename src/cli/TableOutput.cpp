@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/Bilingual.h"
 #include "core/CopyText.h"
 #include "core/DeadKeyColumn.h"
 #include "core/KeyboardPanel.h"
@@ -13,6 +14,13 @@
 namespace garbolin::cli {
 
 namespace {
+
+constexpr core::Bilingual kSystemLanguageLabel = {"Idioma del Sistema: ", "System language: "};
+constexpr core::Bilingual kKeyboardLanguageLabel = {"Idioma del Teclado: ", "Keyboard language: "};
+constexpr core::Bilingual kKeyboardTypeLabel = {"Tipo de Teclado: ", "Keyboard type: "};
+constexpr core::Bilingual kInterfaceLanguageLabel = {"Idioma de la interfaz: ",
+                                                     "Interface language: "};
+constexpr core::Bilingual kInterfaceLanguageName = {"Español", "English"};
 
 // The length of the UTF-8 sequence at the start of `text`, 0 when it is no
 // well-formed sequence.
@@ -93,14 +101,11 @@ std::string infoText(const SystemServices& services, bool spanishUi) {
     const auto line = [&text](std::string_view label, const std::string& value) {
         text.append(label).append(terminalVisible(value)).append("\n");
     };
-    line(spanishUi ? "Idioma del Sistema: " : "System language: ",
-         core::systemLanguageName(services));
-    line(spanishUi ? "Idioma del Teclado: " : "Keyboard language: ",
-         core::keyboardLanguageName(services));
-    line(spanishUi ? "Tipo de Teclado: " : "Keyboard type: ",
-         core::keyboardTypeText(services, spanishUi));
-    line(spanishUi ? "Idioma de la interfaz: " : "Interface language: ",
-         spanishUi ? "Español" : "English");
+    line(kSystemLanguageLabel.pick(spanishUi), core::systemLanguageName(services));
+    line(kKeyboardLanguageLabel.pick(spanishUi), core::keyboardLanguageName(services));
+    line(kKeyboardTypeLabel.pick(spanishUi), core::keyboardTypeText(services, spanishUi));
+    line(kInterfaceLanguageLabel.pick(spanishUi),
+         std::string(kInterfaceLanguageName.pick(spanishUi)));
     return text;
 }
 
