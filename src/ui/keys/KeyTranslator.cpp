@@ -119,8 +119,12 @@ bool KeyTranslator::isKeyTarget(const QObject* watched) const {
     }
     // The key goes first to the focused control; seeing it there only
     // keeps its later trip up to the parents from counting twice.
-    const QWidget* focused = window_.focusWidget();
-    return widget == (focused != nullptr ? focused : &window_);
+    return widget == focusedControl();
+}
+
+QWidget* KeyTranslator::focusedControl() const {
+    QWidget* focused = window_.focusWidget();
+    return focused != nullptr ? focused : &window_;
 }
 
 bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
@@ -202,8 +206,7 @@ bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
     // Shift+F10 asks for the menu of the control that has the focus, as the
     // Menu key does: after the key-down, so at the current cell of the grid.
     if (key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
-        QWidget* focused = window_.focusWidget();
-        QWidget* target = focused != nullptr ? focused : &window_;
+        QWidget* target = focusedControl();
         const QRect cursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QPoint inside = cursor.isValid() ? cursor.center() : target->rect().center();
         openFocusedControlsMenu(target->mapToGlobal(inside), key.modifiers());
@@ -230,8 +233,7 @@ bool KeyTranslator::menuKeyPressed(const QContextMenuEvent& menu) {
 
 void KeyTranslator::openFocusedControlsMenu(const QPoint& globalPosition,
                                             Qt::KeyboardModifiers modifiers) {
-    QWidget* focused = window_.focusWidget();
-    QWidget* target = focused != nullptr ? focused : &window_;
+    QWidget* target = focusedControl();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, target->mapFromGlobal(globalPosition),
                               globalPosition, modifiers);
     resendingMenuRequest_ = true;
@@ -242,7 +244,7 @@ void KeyTranslator::openFocusedControlsMenu(const QPoint& globalPosition,
 // The next (or previous) control in the tab order that takes the focus by
 // Tab, round to the first.
 void KeyTranslator::moveFocus(bool forward) {
-    QWidget* start = window_.focusWidget() != nullptr ? window_.focusWidget() : &window_;
+    QWidget* start = focusedControl();
     QWidget* candidate = start;
     do {
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();

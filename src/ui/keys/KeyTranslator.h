@@ -44,6 +44,8 @@ class KeyTranslator : public QObject {
   private:
     static void acceptInputMethods(QWidget& window);
     bool isKeyTarget(const QObject* watched) const;
+    // The control that has the focus, or the window when none has.
+    QWidget* focusedControl() const;
     // A key event of the window's key target; returns whether it is done
     // with.
     bool keyEvent(QObject* watched, QEvent& event);
