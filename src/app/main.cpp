@@ -11,6 +11,7 @@
 #include "DisplayCheck.h"
 #include "UnidadLetra.h"
 #include "UnidadTabla.h"
+#include "Utf8Text.h"
 #include "core/AppTexts.h"
 #include "platform/PlatformServices.h"
 #include "widgets/TApplication.h"
@@ -59,9 +60,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    const std::string_view title = garbolin::core::kApplicationTitle;
-    application.setApplicationName(
-        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    application.setApplicationName(garbolin::ui::fromUtf8(garbolin::core::kApplicationTitle));
     application.setQuitOnLastWindowClosed(false);
 
     try {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Utf8Text.h"
+
 #include "core/Preview.h"
 #include "core/TableGeometry.h"
 
@@ -72,7 +74,7 @@ QString charName(char32_t character, int choice) {
 QString englishControlName(std::string_view text) {
     const std::size_t end = text.find(')');
     const std::string_view english = end == std::string_view::npos ? text : text.substr(0, end + 1);
-    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    return fromUtf8(english);
 }
 
 bool showsNothing(char32_t character) {
