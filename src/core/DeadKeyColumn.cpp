@@ -6,16 +6,6 @@
 
 namespace garbolin::core {
 
-namespace {
-
-// The key's name as the key column finds it: through its scan code.
-std::string keyName(unsigned virtualKey, const SystemServices& services) {
-    const unsigned scanCode = services.scanCodeOfVirtualKey(virtualKey);
-    return scanCode != 0 ? services.keyNameOfScanCode(scanCode) : std::string();
-}
-
-}  // namespace
-
 std::string deadKeySequenceText(std::uint8_t code, const SystemServices& services, bool spanishUi) {
     const auto sequence = services.deadKeySequence(code);
     if (!sequence) {
@@ -24,11 +14,12 @@ std::string deadKeySequenceText(std::uint8_t code, const SystemServices& service
     // The dead key goes by its legend: the system's name of a dead key may
     // be a word ("ACENTO AGUDO") rather than what the key cap shows.
     std::string text = modifierPrefix(sequence->deadKey.shiftState, spanishUi);
-    text += sequence->deadKeyLegend.empty() ? keyName(sequence->deadKey.virtualKey, services)
-                                            : sequence->deadKeyLegend;
+    text += sequence->deadKeyLegend.empty()
+                ? keyNameOfVirtualKey(sequence->deadKey.virtualKey, services)
+                : sequence->deadKeyLegend;
     text += ", ";
     text += modifierPrefix(sequence->secondKey.shiftState, spanishUi);
-    text += keyName(sequence->secondKey.virtualKey, services);
+    text += keyNameOfVirtualKey(sequence->secondKey.virtualKey, services);
     return text;
 }
 

@@ -38,6 +38,11 @@ std::string modifierPrefix(unsigned shiftState, bool spanishUi) {
     return prefix;
 }
 
+std::string keyNameOfVirtualKey(unsigned virtualKey, const SystemServices& services) {
+    const unsigned scanCode = services.scanCodeOfVirtualKey(virtualKey);
+    return scanCode != 0 ? services.keyNameOfScanCode(scanCode) : std::string();
+}
+
 std::string keyText(std::uint8_t code, const SystemServices& services, bool spanishUi) {
     if (code == kCtrlCCode) {
         return std::string(kCtrlCText);
@@ -48,12 +53,7 @@ std::string keyText(std::uint8_t code, const SystemServices& services, bool span
         return {};
     }
     const unsigned virtualKey = scan & 0xFF;
-    std::string text = modifierPrefix(shiftState, spanishUi);
-    const unsigned scanCode = services.scanCodeOfVirtualKey(virtualKey);
-    if (scanCode != 0) {
-        text += services.keyNameOfScanCode(scanCode);
-    }
-    return text;
+    return modifierPrefix(shiftState, spanishUi) + keyNameOfVirtualKey(virtualKey, services);
 }
 
 }  // namespace garbolin::core

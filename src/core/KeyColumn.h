@@ -11,6 +11,10 @@ namespace garbolin::core {
 // for 7, "AltGr+ " for 6, else the pieces of bits 1, 2 and 4 in order.
 std::string modifierPrefix(unsigned shiftState, bool spanishUi);
 
+// The system's name of the key with a virtual key, found through its scan
+// code; empty when the key has none.
+std::string keyNameOfVirtualKey(unsigned virtualKey, const SystemServices& services);
+
 // The key text of a code: prefix and key name, empty when no key types
 // it; always "Ctrl+ C" for code 3.
 std::string keyText(std::uint8_t code, const SystemServices& services, bool spanishUi);
