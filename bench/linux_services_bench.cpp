@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the Linux services: keymap, key search, languages, and the
 // font list of a system with thousands of fonts.
 

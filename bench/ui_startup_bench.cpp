@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the main window takes to be created, FormCreate's eight steps
 // included, on scripted services and on the services of this system.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for a cross build: the installed one when the target system has
 # it, else built here from the sources Debian's googletest package ships.
 find_package(GTest QUIET)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # garbolin_warnings(target): the project's warning set, errors on CI builds.
 option(GARBOLIN_WERROR "Treat warnings as errors" OFF)
 function(garbolin_warnings target)

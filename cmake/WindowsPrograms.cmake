@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows programs: icon and version resource, stripped release builds,
 # and resources that the static Qt of scripts/build-qt-windows.sh can read.
 # Included by the top CMakeLists.txt; does nothing on other systems.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a Debian copyright file: machine-readable (format 1.0) as Debian's
 own parser reads it, with warnings as errors, and every licence that a Files
 paragraph names given in full, there or in a License paragraph of its own.

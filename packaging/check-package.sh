@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder and checks it: the given files
 # are in it, and its copyright file, in Debian's place for it, is
 # machine-readable and gives each licence it names.

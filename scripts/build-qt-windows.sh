@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds, once, a static release Qt for 64-bit Windows (MinGW-w64, POSIX
 # threads) from Debian's own source of the Qt this machine has, and prints the
 # folder it is installed in. The folder lies in the user's cache directory and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the places, when a tracked C++ file is not as clang-format
 # writes it with the repository's .clang-format.
 # Usage: check-format.sh [CLANG_FORMAT]

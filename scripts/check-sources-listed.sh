@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ source file or form is named in no CMakeLists.txt
 # of its folder or of a folder above it: the sources are listed by hand, and
 # a file left out would silently not be built (or a test not run).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages what the named sets need and the machine
 # lacks; does nothing when everything is there already. Installing needs
 # root, or sudo.

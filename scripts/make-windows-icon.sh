@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows program icon src/platform/win32/resources/garbolin.ico
 # from the committed PNG icons of the desktop package: one PNG-compressed
 # image per size, which Windows Vista and later read.

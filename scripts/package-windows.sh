@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows package: the static Qt when it is missing (once, about
 # ten minutes), then garbolin.exe and garbolin-table.exe, and writes
 # build-win-gui/garbolin-VERSION-windows-x86_64.zip with both programs, a

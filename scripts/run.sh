@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The run command: installs what building and running needs, builds the
 # program and starts it on your display.
 # Usage: run.sh [ARGS...]           the program

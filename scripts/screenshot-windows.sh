@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot-windows.png: garbolin.exe under Wine on a private
 # Xvfb, after a key press, so that a row and its preview show. Builds the
 # static Qt for Windows first when it is missing.

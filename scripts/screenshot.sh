@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a screenshot (docs/screenshot.png unless told otherwise): starts the
 # built program on a private Xvfb, presses a key so that a row and its
 # preview show, and captures the program's windows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in a build folder of their own (no benchmarks): any memory fault, leak or
 # undefined behaviour fails the test it happens in. Leaks wholly inside

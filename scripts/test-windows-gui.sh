@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows window tests: garbolin.exe, built against the static Qt of
 # build-qt-windows.sh, driven under Wine on a private Xvfb. Without that Qt
 # in the cache they are skipped (building it takes about ten minutes).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows side of the test command: installs the MinGW-w64 cross
 # compilers and Wine, cross-builds the Windows programs and runs their tests
 # under Wine, on a private Xvfb, in a Wine prefix of the build folder's own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test command: installs what building and testing needs, configures,
 # builds and runs every test (the X server tests each on an Xvfb of their
 # own), then the same tests under AddressSanitizer and

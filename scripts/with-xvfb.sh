@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private Xvfb server of its own, so that tests which
 # change the server's keyboard layout or clipboard cannot disturb each other.
 # Usage: with-xvfb.sh command [args...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: strict mode, the repository as working folder, and
 # the settings they share. Every folder is absolute, so that commands started
 # elsewhere (ctest, a program on a private X server) can use it as it is.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On the display with-xvfb.sh made: starts the program, presses a key and
 # writes a picture of the program's visible windows. Run by screenshot.sh.
 # Usage: screenshot-session.sh PROGRAM KEY OUTPUT

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On the display with-xvfb.sh made, in the Wine prefix wine-session.sh set
 # up: starts garbolin.exe under Wine, presses a key so that a row and its
 # preview show, and writes a picture of the program's visible windows. Run

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after prelude.sh by the scripts that need the Windows window
 # program: the static Qt of build-qt-windows.sh and the build against it.
 #   GARBOLIN_WINDOWS_GUI_BUILD_DIR   the build (default build-win-gui)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On the display with-xvfb.sh made: sets up the Wine prefix PREFIX (no Mono
 # or Gecko installer prompts, no debug chatter), runs COMMAND in it, and
 # ends the prefix's server and its programs whatever happens. Exits with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Garbolin: the table of the 256 codes of the system's 8-bit code page.
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // garbolin-table: the character table of the system's code page with the
 // keys that type each character, printed as the window's Copy command gives
 // it for the whole table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // garbolin-table as a user runs it.
 
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a screen reader sees it: started on a private Xvfb, in a
 # private D-Bus session with its own accessibility bus, and read through
 # AT-SPI with pyatspi (Debian's, hence its Python).

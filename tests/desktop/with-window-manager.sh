@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command under openbox on the X server of DISPLAY (with-xvfb.sh's),
 # so that the windows are managed as on a desktop.
 # Usage: with-window-manager.sh command [args...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard-settings program and the font list.
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key column on real keymaps, and the truth of every key text: the keys
 // it names type its character.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux services' answers that do not depend on a key search: layout
 // handles, virtual-key codes, languages, code pages and the keyboard source.
 

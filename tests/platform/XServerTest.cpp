@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services on a real X server, after setxkbmap has set its layout.
 // Run on a private Xvfb (scripts/with-xvfb.sh).
 

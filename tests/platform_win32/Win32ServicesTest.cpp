@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Windows calls must answer on any Windows system with a Latin
 // keyboard layout, as the program's backend hands them on.
 

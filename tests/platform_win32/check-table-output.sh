@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the table that a Windows garbolin-table prints: 256 lines, each
 # ended by exactly one CR LF (a text-mode stdout would make it CR CR LF),
 # the first being the null-character line. The line of code 10 holds a bare

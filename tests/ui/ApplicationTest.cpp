@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exception that escapes an event handler is shown with its message and
 // the program goes on.
 

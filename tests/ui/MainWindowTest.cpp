@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on scripted services: start-up, texts, keys, clicks,
 // hints, fonts, the preview and the copy commands.
 

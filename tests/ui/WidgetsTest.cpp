@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in controls on their own: the grid's events and drawing, the
 // status bar's tab alignment, the hint lookup, the font list, the panel.
 

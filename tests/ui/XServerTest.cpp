@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a real X server: key events typed by xdotool through
 // the server, and the copied text read back by another program (xclip).
 

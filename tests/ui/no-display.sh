@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program without a display: one clear line on stderr and a failure
 # status, never an abort inside the toolkit.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows programs: first as files (window and console program, system
 # DLLs only, stripped, version information), then garbolin.exe under Wine,
 # driven through the X server as a person would drive it: it must show its

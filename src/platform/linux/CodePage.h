@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The system's 8-bit (ANSI) code page, as Windows picks it for a language,

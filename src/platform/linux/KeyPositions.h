@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The physical keys of a PC keyboard, by their XKB key names: the scan code
