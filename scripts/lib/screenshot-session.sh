@@ -36,26 +36,9 @@ xdotool windowfocus --sync "$main_window" 2>/dev/null || true
 xdotool key --window "$main_window" "$key"
 sleep 1
 
-# The program's visible windows as the screen shows them, on a plain
-# background the size of their union.
-left=100000 top=100000 right=0 bottom=0
-rectangles=()
-for window in $(xdotool search --onlyvisible --pid "$program_pid"); do
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] || continue
-  rectangles+=("$X $Y $WIDTH $HEIGHT")
-  [ "$X" -lt "$left" ] && left=$X
-  [ "$Y" -lt "$top" ] && top=$Y
-  [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
-  [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
-done
-background="xc:#e6eaf0"
-for rectangle in "${rectangles[@]}"; do
-  read -r x y w h <<<"$rectangle"
-  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/part.png"
-  composite -geometry "+$((x - left))+$((y - top))" "$work/part.png" \
-    -size "$((right - left))x$((bottom - top))" "$background" "$work/canvas.png"
-  background="$work/canvas.png"
-done
-cp "$work/canvas.png" "$output"
-echo "screenshot: wrote $output ($((right - left))x$((bottom - top)))"
+# The program's visible windows as the screen shows them.
+source "$(dirname "$0")/window-picture.sh"
+# shellcheck disable=SC2046  # one word per window id
+size=$(garbolin_window_picture "$work" "$output" \
+  $(xdotool search --onlyvisible --pid "$program_pid"))
+echo "screenshot: wrote $output ($size)"

@@ -33,27 +33,9 @@ xdotool key "$key"
 sleep 1.5
 
 # The program's visible windows as the screen shows them (Wine maps client
-# areas; frames would be the window manager's), on a plain background the
-# size of their union.
-left=100000 top=100000 right=0 bottom=0
-rectangles=()
-for window in $(xdotool search --onlyvisible --classname '^garbolin\.exe$'); do
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] || continue
-  rectangles+=("$X $Y $WIDTH $HEIGHT")
-  [ "$X" -lt "$left" ] && left=$X
-  [ "$Y" -lt "$top" ] && top=$Y
-  [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
-  [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
-done
-import -window root "$work/screen.png"
-background="xc:#e6eaf0"
-for rectangle in "${rectangles[@]}"; do
-  read -r x y w h <<<"$rectangle"
-  convert "$work/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/part.png"
-  composite -geometry "+$((x - left))+$((y - top))" "$work/part.png" \
-    -size "$((right - left))x$((bottom - top))" "$background" "$work/canvas.png"
-  background="$work/canvas.png"
-done
-cp "$work/canvas.png" "$output"
-echo "screenshot-windows: wrote $output ($((right - left))x$((bottom - top)))"
+# areas; frames would be the window manager's).
+source "$(dirname "$0")/window-picture.sh"
+# shellcheck disable=SC2046  # one word per window id
+size=$(garbolin_window_picture "$work" "$output" \
+  $(xdotool search --onlyvisible --classname '^garbolin\.exe$'))
+echo "screenshot-windows: wrote $output ($size)"
