@@ -17,9 +17,9 @@ packages[run]="cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev libwayland-dev xkb-data
   libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-liberation2"
-why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools, weston, clang-format, desktop file and Debian package checks, the accessibility bus with pyatspi, a window manager)"
+why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools (xprop, xwininfo), weston, clang-format, desktop file and Debian package checks, the accessibility bus with pyatspi, a window manager)"
 packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  xvfb xauth x11-xkb-utils xdotool xclip weston
+  xvfb xauth x11-xkb-utils x11-utils xdotool xclip weston
   desktop-file-utils appstream groff-base dpkg-dev file python3-debian
   dbus dbus-bin at-spi2-core python3-pyatspi openbox"
 why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine)"
