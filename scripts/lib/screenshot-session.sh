@@ -16,13 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-main_window=""
-for _ in $(seq 100); do
-  main_window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$main_window" ] && break
-  sleep 0.1
-done
-if [ -z "$main_window" ]; then
+source "$(dirname "$0")/window-picture.sh"
+if ! main_window=$(garbolin_first_window 10 --pid "$program_pid"); then
   echo "screenshot: the program showed no window" >&2
   exit 1
 fi
@@ -37,7 +32,6 @@ xdotool key --window "$main_window" "$key"
 sleep 1
 
 # The program's visible windows as the screen shows them.
-source "$(dirname "$0")/window-picture.sh"
 # shellcheck disable=SC2046  # one word per window id
 size=$(garbolin_window_picture "$work" "$output" \
   $(xdotool search --onlyvisible --pid "$program_pid"))

@@ -12,13 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 LC_ALL=en_US.UTF-8 "$wine_program" "$program" >/dev/null 2>&1 &
 
-main_window=""
-for _ in $(seq 300); do
-  main_window=$(xdotool search --onlyvisible --name '^Garbolin$' 2>/dev/null | head -n 1 || true)
-  [ -n "$main_window" ] && break
-  sleep 0.2
-done
-if [ -z "$main_window" ]; then
+source "$(dirname "$0")/window-picture.sh"
+if ! main_window=$(garbolin_first_window 60 --name '^Garbolin$'); then
   echo "screenshot-windows: the program showed no window" >&2
   exit 1
 fi
@@ -34,7 +29,6 @@ sleep 1.5
 
 # The program's visible windows as the screen shows them (Wine maps client
 # areas; frames would be the window manager's).
-source "$(dirname "$0")/window-picture.sh"
 # shellcheck disable=SC2046  # one word per window id
 size=$(garbolin_window_picture "$work" "$output" \
   $(xdotool search --onlyvisible --classname '^garbolin\.exe$'))

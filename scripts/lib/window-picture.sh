@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the screenshot sessions: garbolin_window_picture WORK OUTPUT
-# WINDOW... writes the given windows as the screen shows them, on a plain
-# background the size of their union, and prints that size.
+# Sourced by the screenshot sessions.
+
+# garbolin_first_window SECONDS XDOTOOL-SEARCH-ARGS...: prints the first
+# visible window the search finds within SECONDS, or fails.
+garbolin_first_window() {
+  local tenths=$(($1 * 10)) window
+  shift
+  for _ in $(seq "$tenths"); do
+    window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+    if [ -n "$window" ]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# garbolin_window_picture WORK OUTPUT WINDOW... writes the given windows as
+# the screen shows them, on a plain background the size of their union, and
+# prints that size.
 
 garbolin_window_picture() {
   local work=$1 output=$2
