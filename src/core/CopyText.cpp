@@ -26,6 +26,19 @@ GridRect clampedToTable(const GridRect& selection) {
     return rect;
 }
 
+// Whether a cell's text starts with a control character: U+0000 to U+001F,
+// U+007F, or U+0080 to U+009F (C2 80 to C2 9F in UTF-8).
+bool startsWithControlCharacter(std::string_view text) {
+    if (text.empty()) {
+        return true;
+    }
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (first < 0x20 || first == 0x7F) {
+        return true;
+    }
+    return first == 0xC2 && text.size() > 1 && static_cast<unsigned char>(text[1]) < 0xA0;
+}
+
 }  // namespace
 
 bool copyNeedsWarning(const GridRect& selection) {
@@ -61,6 +74,18 @@ std::string buildCopyText(const GridRect& selection, const CellReader& cell) {
         }
         text += "\r\n";
         length += 2;
+    }
+    return text;
+}
+
+std::string buildCharacterCopyText(const GridRect& selection, const CellReader& cell) {
+    const GridRect rect = clampedToTable(selection);
+    std::string text;
+    for (int row = rect.top; row <= rect.bottom; ++row) {
+        const std::string& character = cell(kCharacterColumn, row);
+        if (!startsWithControlCharacter(character)) {
+            text += character;
+        }
     }
     return text;
 }

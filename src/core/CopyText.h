@@ -42,6 +42,17 @@ using CellReader = std::function<const std::string&(int column, int row)>;
 // longer than 2 characters, and every line ended by CR LF.
 std::string buildCopyText(const GridRect& selection, const CellReader& cell);
 
+// The text that Copy character puts on the clipboard: the character cell
+// of each selected row alone, in row order, with nothing between them and
+// no line end, whichever columns are selected. The null row and the control
+// characters (C0, DEL and C1) are left out, so the text may be empty.
+std::string buildCharacterCopyText(const GridRect& selection, const CellReader& cell);
+
+// The status bar's text when Copy character has nothing to copy.
+inline constexpr Bilingual kNoCharacterToCopy = {
+    "Nada copiado: la selección solo tiene caracteres de control",
+    "Nothing copied: the selection holds only control characters"};
+
 // The two selection commands give corners, not a normalized rectangle:
 // (left, top) is the anchor cell and (right, bottom) the current cell. The
 // grid sets them as such and normalizes them into its selection rectangle

@@ -30,7 +30,7 @@ LanguageChoice chooseInterfaceLanguage(const SystemServices& services) {
 
 std::span<const ControlText> englishMainWindowTexts() {
     using P = TextProperty;
-    static const std::array<ControlText, 22> kTexts = {{
+    static const std::array<ControlText, 24> kTexts = {{
         {"Label7", P::Caption, "Font"},
         {"BitBtn2", P::Caption, kCopy},
         {"Label2", P::Caption, "System language"},
@@ -48,12 +48,15 @@ std::span<const ControlText> englishMainWindowTexts() {
         {"SpeedButton1", P::Hint, "Hello"},
         {"Teclasmuertas1", P::Hint,
          "Shows the dead key that types each character without a key of its own"},
+        {"Copiarcaracter1", P::Hint,
+         "Copies only the characters of the selected rows, without tabs or line breaks"},
         {"Quesesto1", P::MenuCaption, "What is this?"},
         {"Copiar1", P::MenuCaption, kCopy},
         {"Seleccionartodo1", P::MenuCaption, "Select"},
         {"Sloimprimibles1", P::MenuCaption, "Printables"},
         {"Todas1", P::MenuCaption, "All"},
         {"Teclasmuertas1", P::MenuCaption, "Dead keys"},
+        {"Copiarcaracter1", P::MenuCaption, "Copy character"},
     }};
     return kTexts;
 }

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -252,6 +253,16 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
         const auto* widget = qobject_cast<const QWidget*>(watched);
         return widget != nullptr && widget->window() == this;
     }
+    // Ctrl+Insert, the second copy key, copies the characters alone; the
+    // key translator has raised its key-down by now, as for any key.
+    if (event->type() == QEvent::KeyPress && watched == StringGrid1) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            Copiarcaracter1Click();
+            return true;
+        }
+    }
     return false;
 }
 
@@ -399,16 +410,30 @@ void TASCII::BitBtn2Click() {
             return;
         }
     }
-    static const std::string kNoCell;
-    const std::string text =
-        core::buildCopyText(selection, [this](int column, int row) -> const std::string& {
-            if (row < core::kFirstCodeRow || row > core::kLastCodeRow || column < 0 ||
-                column >= core::kTableColumns) {
-                return kNoCell;
-            }
-            return shownRows()[core::codeOfRow(row)][static_cast<std::size_t>(column)];
-        });
+    const std::string text = core::buildCopyText(
+        selection,
+        [this](int column, int row) -> const std::string& { return shownCell(column, row); });
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+void TASCII::Copiarcaracter1Click() {
+    const std::string text = core::buildCharacterCopyText(
+        StringGrid1->Selection(),
+        [this](int column, int row) -> const std::string& { return shownCell(column, row); });
+    if (text.empty()) {
+        setStatusMessage(fromUtf8(core::kNoCharacterToCopy.pick(SpanishUi)));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+const std::string& TASCII::shownCell(int column, int row) const {
+    static const std::string kNoCell;
+    if (row < core::kFirstCodeRow || row > core::kLastCodeRow || column < 0 ||
+        column >= core::kTableColumns) {
+        return kNoCell;
+    }
+    return shownRows()[core::codeOfRow(row)][static_cast<std::size_t>(column)];
 }
 
 void TASCII::Teclasmuertas1Click() {

@@ -69,6 +69,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     void Todas1Click();
     void Sloimprimibles1Click();
     void Teclasmuertas1Click();
+    void Copiarcaracter1Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void ComboBox1ContextPopup();
@@ -91,6 +92,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     void applyEnglishTexts();
     void autoSizeLabels();
     const std::vector<core::TableRow>& shownRows() const;
+    const std::string& shownCell(int column, int row) const;
     QMessageBox::StandardButton message(
         QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok,

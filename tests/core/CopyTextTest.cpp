@@ -115,4 +115,32 @@ TEST_F(CopyTextTest, SelectAllAndPrintables) {
 }
 
 }  // namespace
+// Copy character: the character cells alone, whatever columns are
+// selected, without the null row and the control characters (C0, DEL, and
+// the C1 controls that stand in for the bytes Windows-1252 leaves undefined).
+TEST_F(CopyTextTest, CharacterCopyTakesTheCharactersAlone) {
+    const struct {
+        GridRect selection;
+        std::string text;
+    } cases[] = {
+        {{1, 66, 1, 66}, "A"},
+        {{0, 66, 5, 66}, "A"},
+        {{3, 68, 0, 66}, "ABC"},
+        {{0, 1, 5, 34}, " !"},
+        {{1, 1, 1, 1}, ""},
+        {{1, 2, 5, 32}, ""},
+        {{1, 127, 1, 131}, "~\xE2\x82\xAC\xE2\x80\x9A"},
+        {{1, 256, 1, 256}, "\xC3\xBF"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            buildCharacterCopyText(c.selection, [this](int column, int row) -> const std::string& {
+                EXPECT_EQ(column, kCharacterColumn);
+                return rows_[codeOfRow(row)][kCharacterColumn];
+            });
+        EXPECT_EQ(text, c.text) << c.selection.left << "," << c.selection.top << ","
+                                << c.selection.right << "," << c.selection.bottom;
+    }
+}
+
 }  // namespace garbolin::core

@@ -49,10 +49,10 @@ TEST(InterfaceLanguage, NameQueryFailureIsReportedAndTheChoiceStillMade) {
 
 TEST(InterfaceLanguage, EnglishTextsInTheirWritingOrder) {
     const auto texts = englishMainWindowTexts();
-    ASSERT_EQ(texts.size(), 22u);
+    ASSERT_EQ(texts.size(), 24u);
     EXPECT_EQ(texts.front().control, "Label7");
     EXPECT_EQ(texts.front().text, "Font");
-    EXPECT_EQ(texts.back().control, "Teclasmuertas1");
+    EXPECT_EQ(texts.back().control, "Copiarcaracter1");
     EXPECT_EQ(texts.back().property, TextProperty::MenuCaption);
 
     // Captions come first, then hints, then menu captions.

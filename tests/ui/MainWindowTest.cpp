@@ -207,6 +207,11 @@ class MainWindowTest : public QObject {
         row("Teclasmuertas1", true,
             "Muestra con qué tecla muerta se escriben los caracteres sin tecla propia",
             "Shows the dead key that types each character without a key of its own");
+        row("Copiarcaracter1", false, "Copiar carácter", "Copy character");
+        row("Copiarcaracter1", true,
+            "Copia solo los caracteres de las filas seleccionadas, sin tabuladores ni saltos de "
+            "línea",
+            "Copies only the characters of the selected rows, without tabs or line breaks");
         row("Label1", false, "Spanish (Spain)", "English (United States)");
         row("Label6", false, "Spanish (Spain)", "English (United States)");
         row("Label4", false, "Teclado IBM® extendido (101 ó 102 teclas). 12 teclas de función.",
@@ -225,13 +230,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(textOf(en.window, control, hint), english);
     }
 
-    // The last item of the grid's menu, after "Seleccionar"; off at start.
+    // After "Seleccionar", then "Copiar carácter" ends the grid's menu;
+    // off at start.
     void deadKeysItemEndsTheGridMenu() {
         Harness h(spanishFake());
         const QList<QAction*> items = h.window.PopupMenu2->actions();
-        QVERIFY(items.size() >= 2);
-        QCOMPARE(items.last(), h.window.Teclasmuertas1);
-        QCOMPARE(items[items.size() - 2], h.window.Seleccionartodo1->menuAction());
+        QVERIFY(items.size() >= 3);
+        QCOMPARE(items.last(), h.window.Copiarcaracter1);
+        QCOMPARE(items[items.size() - 2], h.window.Teclasmuertas1);
+        QCOMPARE(items[items.size() - 3], h.window.Seleccionartodo1->menuAction());
         QVERIFY(h.window.Teclasmuertas1->isCheckable());
         QVERIFY(!h.window.Teclasmuertas1->isChecked());
         QVERIFY(!h.window.deadKeySequencesShown());
@@ -680,6 +687,50 @@ class MainWindowTest : public QObject {
         QVERIFY(h.shown.empty());
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral(" 0065\tA\tMayús+ A\t\t41\t0100 0001\t101\t\r\n"));
+    }
+
+    // The characters alone from the menu item and from Ctrl+Insert on the
+    // grid (which raises its key-down first); nothing but control rows
+    // leaves the clipboard as it was and says so.
+    void copyCharacterTakesTheCharactersAlone_data() {
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QPoint>("current");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("one row") << QPoint(1, 66) << QPoint(1, 66) << false << QStringLiteral("A");
+        QTest::newRow("rows upwards, all columns")
+            << QPoint(5, 0xE3 + 1) << QPoint(0, 0xE1 + 1) << false << QStringLiteral("áâã");
+        QTest::newRow("null and control rows left out")
+            << QPoint(1, 1) << QPoint(1, 34) << false << QStringLiteral(" !");
+        QTest::newRow("control rows only") << QPoint(0, 1) << QPoint(5, 32) << false << QString();
+        QTest::newRow("Ctrl+Insert")
+            << QPoint(1, 66) << QPoint(2, 67) << true << QStringLiteral("AB");
+        QTest::newRow("Ctrl+Insert, control rows only")
+            << QPoint(1, 2) << QPoint(1, 2) << true << QString();
+    }
+    void copyCharacterTakesTheCharactersAlone() {
+        QFETCH(QPoint, anchor);
+        QFETCH(QPoint, current);
+        QFETCH(bool, byKey);
+        QFETCH(QString, copied);
+        Harness h(spanishFake());
+        QSignalSpy keyDowns(&h.window, &garbolin::ui::TASCII::KeyDown);
+        h.window.StringGrid1->setSelection(anchor, current);
+        if (byKey) {
+            h.window.StringGrid1->setFocus();
+            garbolin::testing::press(h.window, {Qt::Key_Insert, Qt::ControlModifier, 0, {}});
+            QCOMPARE(keyDowns.count(), 1);
+        } else {
+            h.window.Copiarcaracter1->trigger();
+        }
+        QVERIFY(h.shown.empty());
+        if (copied.isEmpty()) {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+            QCOMPARE(h.window.StatusBar1->SimpleText(),
+                     QStringLiteral("Nada copiado: la selección solo tiene caracteres de control"));
+        } else {
+            QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        }
     }
 
     void selectAllThenCopy() {

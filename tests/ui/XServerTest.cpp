@@ -230,6 +230,26 @@ class XServerTest : public QObject {
         h.preview.hide();
     }
 
+    // Ctrl+Insert from the server's keyboard: its key-down, then the
+    // characters alone on the clipboard, as another program reads them.
+    void ctrlInsertCopiesTheCharactersAlone() {
+        FakeServices fake = usKeysyms();
+        fake.nativeKeys[0xFF63] = 0x2D;  // XK_Insert
+        Harness h(std::move(fake));
+        QSignalSpy keyDowns(&h.window, &garbolin::ui::TASCII::KeyDown);
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        h.window.StringGrid1->setSelection(QPoint(2, 66), QPoint(1, 68));
+        run("xdotool", {"key", "--delay", "30", "ctrl+Insert"});
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ABC"));
+        QCOMPARE(QString::fromUtf8(run("xclip", {"-o", "-selection", "clipboard"})),
+                 QStringLiteral("ABC"));
+        QVERIFY(!keyDowns.isEmpty());
+        QCOMPARE(keyDowns.last().at(0).toUInt(), 0x2Du);
+        h.preview.hide();
+    }
+
     // The window system would otherwise show the application's name there.
     void previewTitleBarStaysEmpty() {
         Harness h;
