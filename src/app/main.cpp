@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         const std::unique_ptr<garbolin::SystemServices> services =
             garbolin::createPlatformServices();
         garbolin::ui::TASCII mainWindow(*services);
+        application.setSpanishUi(mainWindow.SpanishUi);
         if (options.deadKeys) {
             mainWindow.showDeadKeySequences(true);
         }

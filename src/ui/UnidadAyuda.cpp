@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Utf8Text.h"
+#include "widgets/AboveTopMost.h"
 #include "widgets/TLabel.h"
 
 namespace garbolin::ui {
@@ -77,6 +78,7 @@ void showHelpBubble(QWidget* mainWindow, const QWidget* fontList, core::Bubble b
     form->resize(frame.width, frame.height);
 
     const QPointer<TForm2> alive = form.get();
+    keepAboveTopMostWindows(*form);
     form->exec();
     if (!alive) {
         // The owner went away during the modal loop and took the bubble along.

@@ -30,6 +30,7 @@
 #include "core/TableGeometry.h"
 #include "core/VirtualKeys.h"
 #include "keys/KeyTranslator.h"
+#include "widgets/AboveTopMost.h"
 #include "widgets/FontPictures.h"
 #include "widgets/MetricFonts.h"
 #include "widgets/ReadableColours.h"
@@ -114,7 +115,8 @@ QMessageBox::StandardButton TASCII::message(QMessageBox::Icon icon, const QStrin
                                             const QString& text,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) {
-    return messageBox_(this, MessageBoxRequest{icon, caption, text, buttons, defaultButton});
+    return messageBox_(this,
+                       MessageBoxRequest{icon, caption, text, buttons, defaultButton, SpanishUi});
 }
 
 // ---- creation and closing ----
@@ -473,6 +475,7 @@ void TASCII::Sloimprimibles1Click() {
 
 void TASCII::SpeedButton1Click() {
     TForm1 about(this, services_.keyboardLayout());
+    keepAboveTopMostWindows(about);
     about.exec();
 }
 

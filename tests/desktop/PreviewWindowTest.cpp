@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "UiHarness.h"
+#include "UnidadAyuda.h"
+#include "widgets/TMessageBox.h"
 #include "widgets/TStringGrid.h"
 
 using garbolin::testing::Harness;
@@ -36,6 +38,21 @@ QString windowId(const QWidget& window) {
 // windows it minimises).
 bool mapped(const QWidget& window) {
     return run("xwininfo", {"-id", windowId(window)}).contains(QStringLiteral("IsViewable"));
+}
+
+// The managed windows from the bottom of the stack to its top, as the
+// window manager tells the X server.
+QList<WId> stackingOrder() {
+    const QString property = run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    QList<WId> windows;
+    const qsizetype list = property.indexOf(QLatin1Char('#'));
+    if (list < 0) {
+        return windows;
+    }
+    for (const QString& id : property.mid(list + 1).split(QLatin1Char(','))) {
+        windows.append(static_cast<WId>(id.trimmed().toULongLong(nullptr, 16)));
+    }
+    return windows;
 }
 
 // Shows the main window and, by selecting a row, the preview beside it.
@@ -93,6 +110,57 @@ class PreviewWindowTest : public QObject {
         QCOMPARE(QApplication::activeWindow(), &h.window);
         run("xdotool", {"key", "--delay", "30", "b"});
         QTRY_COMPARE(h.window.StringGrid1->Row(), 'b' + 1);
+    }
+
+    // The program's own boxes open above the top-most preview and can be
+    // read and answered whole.
+    void dialogsOpenAboveThePreview_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("message box") << 0;
+        QTest::newRow("help bubble") << 1;
+        QTest::newRow("About box") << 2;
+    }
+    void dialogsOpenAboveThePreview() {
+        QFETCH(int, dialog);
+        Harness h;
+        showBoth(h);
+        QList<WId> order;
+        WId opened = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr);
+            opened = box->winId();
+            QTRY_VERIFY(mapped(*box));
+            QTRY_VERIFY(stackingOrder().contains(opened));
+            QTest::qWait(200);
+            order = stackingOrder();
+            box->close();
+        });
+        switch (dialog) {
+            case 0: {
+                garbolin::ui::MessageBoxRequest request;
+                request.caption = QStringLiteral("Garbolin");
+                request.text = QStringLiteral("?");
+                request.buttons = QMessageBox::Yes | QMessageBox::No;
+                request.defaultButton = QMessageBox::Yes;
+                garbolin::ui::showMessageBox(&h.window, request);
+                break;
+            }
+            case 1:
+                garbolin::ui::showHelpBubble(&h.window, h.window.ComboBox1,
+                                             garbolin::core::Bubble::WhatIsThis, false);
+                break;
+            default:
+                h.window.SpeedButton1Click();
+                break;
+        }
+        QVERIFY(opened != 0);
+        const qsizetype preview = order.indexOf(h.preview.winId());
+        QVERIFY2(preview >= 0, "the preview is not managed");
+        QVERIFY2(order.indexOf(opened) > preview, "the dialog opened below the preview");
+        // The preview stays top-most once the box is gone.
+        const QString state = run("xprop", {"-id", windowId(h.preview), "_NET_WM_STATE"});
+        QVERIFY2(state.contains(QStringLiteral("_NET_WM_STATE_ABOVE")), qPrintable(state));
     }
 };
 

@@ -2,6 +2,7 @@
 // The stand-in controls on their own: the grid's events and drawing, the
 // status bar's tab alignment, the hint lookup, the font list, the panel.
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "TestPrinting.h"
 #include "widgets/TComboBox.h"
 #include "widgets/THintTracker.h"
+#include "widgets/TMessageBox.h"
 #include "widgets/TPanel.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TStringGrid.h"
@@ -304,6 +306,47 @@ class WidgetsTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         QCOMPARE(TPanel::shownText(caption), shown);
+    }
+
+    // The toolkit's box names its buttons in the interface's language.
+    void messageBoxButtonsSpeakTheInterfaceLanguage_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("texts");
+        const int yesNo = QMessageBox::Yes | QMessageBox::No;
+        const int okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+        QTest::newRow("Spanish, Yes and No") << true << yesNo << QStringList{"&Sí", "&No"};
+        QTest::newRow("English, Yes and No") << false << yesNo << QStringList{"&Yes", "&No"};
+        QTest::newRow("Spanish, OK") << true << int(QMessageBox::Ok) << QStringList{"Aceptar"};
+        QTest::newRow("Spanish, OK and Cancel")
+            << true << okCancel << QStringList{"Aceptar", "Cancelar"};
+        QTest::newRow("English, OK") << false << int(QMessageBox::Ok) << QStringList{"OK"};
+    }
+    void messageBoxButtonsSpeakTheInterfaceLanguage() {
+        QFETCH(bool, spanish);
+        QFETCH(int, buttons);
+        QFETCH(QStringList, texts);
+        garbolin::ui::MessageBoxRequest request;
+        request.caption = QStringLiteral("Garbolin");
+        request.text = QStringLiteral("?");
+        request.buttons = QMessageBox::StandardButtons(buttons);
+        request.defaultButton = QMessageBox::Ok;
+        request.spanish = spanish;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            // In the order of the set: Ok, Cancel, Yes, No.
+            for (const QMessageBox::StandardButton button :
+                 {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No}) {
+                if (QAbstractButton* shownButton = box->button(button)) {
+                    shown.append(shownButton->text());
+                }
+            }
+            box->done(QMessageBox::No);
+        });
+        QCOMPARE(garbolin::ui::showMessageBox(nullptr, request), QMessageBox::No);
+        QCOMPARE(shown, texts);
     }
 };
 

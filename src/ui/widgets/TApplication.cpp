@@ -27,6 +27,7 @@ void TApplication::showException(const QString& message) {
     request.icon = QMessageBox::Critical;
     request.caption = applicationName();  // the application title
     request.text = message;
+    request.spanish = spanishUi_;
     showMessageBox(activeWindow(), request);
 }
 

@@ -21,9 +21,12 @@ class TApplication : public QApplication {
     using ExceptionDisplay = std::function<void(const QString& message)>;
     void setExceptionDisplay(ExceptionDisplay display) { display_ = std::move(display); }
     void showException(const QString& message);
+    // The language of the message box's buttons.
+    void setSpanishUi(bool spanish) { spanishUi_ = spanish; }
 
   private:
     ExceptionDisplay display_;
+    bool spanishUi_ = false;
 };
 
 }  // namespace garbolin::ui

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMessageBox.h"
 
+#include <QAbstractButton>
+#include <array>
+#include <utility>
+
+#include "AboveTopMost.h"
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -16,10 +22,30 @@ namespace garbolin::ui {
 
 namespace {
 
+// The toolkit's buttons speak English when no translation is loaded; the
+// Spanish interface names them as the Spanish system does.
+constexpr std::array<std::pair<QMessageBox::StandardButton, const char*>, 7> kSpanishButtons{{
+    {QMessageBox::Ok, "Aceptar"},
+    {QMessageBox::Cancel, "Cancelar"},
+    {QMessageBox::Yes, "&Sí"},
+    {QMessageBox::No, "&No"},
+    {QMessageBox::Abort, "&Anular"},
+    {QMessageBox::Retry, "&Reintentar"},
+    {QMessageBox::Ignore, "&Omitir"},
+}};
+
 QMessageBox::StandardButton showQtMessageBox(QWidget* owner, const MessageBoxRequest& request) {
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(request.defaultButton);
+    if (request.spanish) {
+        for (const auto& [button, text] : kSpanishButtons) {
+            if (QAbstractButton* shown = box.button(button)) {
+                shown->setText(QString::fromUtf8(text));
+            }
+        }
+    }
+    keepAboveTopMostWindows(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -103,6 +129,9 @@ std::optional<QMessageBox::StandardButton> showNativeMessageBox(QWidget* owner,
             ownerWindow = reinterpret_cast<HWND>(owner->window()->winId());
         } else {
             style |= MB_TASKMODAL;
+        }
+        if (topMostWindowShown()) {
+            style |= MB_TOPMOST;  // above the preview
         }
         const std::wstring text = request.text.toStdWString();
         const std::wstring caption = request.caption.toStdWString();
