@@ -10,6 +10,7 @@
 
 #include "Utf8Text.h"
 #include "core/AboutBox.h"
+#include "widgets/StandInFonts.h"
 #include "widgets/TLabel.h"
 
 namespace garbolin::ui {
@@ -33,6 +34,7 @@ TForm1::TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setupUi(this);
+    useInstalledFamilies(*this);
 
     setWindowTitle(fromUtf8(core::kAboutCaption));
     setFixedSize(size());

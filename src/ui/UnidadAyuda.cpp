@@ -8,6 +8,7 @@
 
 #include "Utf8Text.h"
 #include "widgets/AboveTopMost.h"
+#include "widgets/StandInFonts.h"
 #include "widgets/TLabel.h"
 
 namespace garbolin::ui {
@@ -29,6 +30,7 @@ core::Rect toCoreRect(const QRect& rect) {
 
 TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setupUi(this);
+    useInstalledFamilies(*this);
     // Both parts carry the close hint for the status bar; only the close
     // mark shows it as a tooltip.
     const QString closeHint = fromUtf8(core::kBubbleCloseHint);

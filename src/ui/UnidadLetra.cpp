@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "widgets/StandInFonts.h"
 #include "widgets/TPanel.h"
 
 garbolin::ui::TFormLetra* FormLetra = nullptr;
@@ -15,6 +16,7 @@ TFormLetra::TFormLetra(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus) {
     setupUi(this);
+    useInstalledFamilies(*this);
     setFixedSize(size());
     setAttribute(Qt::WA_QuitOnClose, false);
     // The keys belong to the main window: showing or clicking the preview

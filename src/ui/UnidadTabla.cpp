@@ -32,8 +32,8 @@
 #include "keys/KeyTranslator.h"
 #include "widgets/AboveTopMost.h"
 #include "widgets/FontPictures.h"
-#include "widgets/MetricFonts.h"
 #include "widgets/ReadableColours.h"
+#include "widgets/StandInFonts.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
 #include "widgets/THintTracker.h"
@@ -70,8 +70,8 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
       services_(services),
       messageBox_(std::move(messageBox)) {
     registerPictures();
-    useMetricCompatibleFonts();
     setupUi(this);
+    useInstalledFamilies(*this);
 
     // What the form cannot say: the pictures drawn in code, the grid's
     // shape, the menus' owners and the window's fixed size.
@@ -155,7 +155,7 @@ void TASCII::FormCreate() {
     ComboBox1->setEntries(fonts, chosen.index);
     if (chosen.arial) {
         QFont gridFont = StringGrid1->font();
-        gridFont.setFamily(fromUtf8(core::kPreferredFontName));
+        gridFont.setFamily(installedFamily(kDesignedTableFamily));
         StringGrid1->setFont(gridFont);
     }
 
@@ -335,7 +335,7 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
                          StringGrid1->Cells(core::kCharacterColumn, ARow));
     } catch (...) {
         // Drawing failures are silent: the grid's plain font for the rest.
-        QFont fallback(QStringLiteral("MS Sans Serif"));
+        QFont fallback(installedFamily(kDesignedDialogFamily));
         fallback.setPointSize(10);
         canvas->setFont(fallback);
         canvas->setPen(Qt::black);

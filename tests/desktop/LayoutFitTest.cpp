@@ -10,7 +10,7 @@
 
 #include "UiHarness.h"
 #include "widgets/FontPictures.h"
-#include "widgets/MetricFonts.h"
+#include "widgets/StandInFonts.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TLabel.h"
 #include "widgets/TSpeedButton.h"

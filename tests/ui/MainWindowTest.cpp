@@ -17,6 +17,9 @@
 #include "OuterSize.h"
 #include "TestPrinting.h"
 #include "UiHarness.h"
+#include "UnidadAbout.h"
+#include "UnidadAyuda.h"
+#include "widgets/StandInFonts.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
 #include "widgets/THintTracker.h"
@@ -262,7 +265,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(grid->Cells(1, 129), QStringLiteral("€"));
         QCOMPARE(grid->Cells(5, 256), QStringLiteral("377"));
         QCOMPARE(grid->Selection(), (garbolin::core::GridRect{0, 1, 0, 1}));
-        QCOMPARE(grid->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(grid->font().family(),
+                 garbolin::ui::installedFamily(garbolin::ui::kDesignedTableFamily));
         QCOMPARE(es.window.ComboBox1->Text(), QStringLiteral("Arial"));
         QCOMPARE(es.window.StatusBar1->SimpleText(), QString());
         Harness en;
@@ -273,7 +277,27 @@ class MainWindowTest : public QObject {
         Harness h(withFonts({"Zeta", "beta", "Alpha"}));
         QCOMPARE(h.window.ComboBox1->Text(), QStringLiteral("Alpha"));
         QCOMPARE(h.window.ComboBox1->itemText(1), QStringLiteral("beta"));
-        QCOMPARE(h.window.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(h.window.StringGrid1->font().family(),
+                 garbolin::ui::installedFamily(garbolin::ui::kDesignedDialogFamily));
+    }
+
+    // Every font the windows set names a family the toolkit has, so that
+    // none makes it search the installed families for a name it lacks (the
+    // application's own font is the desktop's).
+    void everyFontNamesTheFamilyDrawn() {
+        Harness h;
+        garbolin::ui::TForm1 about(&h.window, 0x0409);
+        garbolin::ui::TForm2 bubble(&h.window);
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&h.window, &h.preview, &about, &bubble}) {
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            for (const QWidget* widget : widgets) {
+                if (widget->font().family() != QApplication::font().family()) {
+                    QCOMPARE(QFontInfo(widget->font()).family(), widget->font().family());
+                }
+            }
+        }
     }
 
     void systemNamesShowAsPlainText() {

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "TestPrinting.h"
+#include "widgets/StandInFonts.h"
 #include "widgets/TComboBox.h"
 #include "widgets/THintTracker.h"
 #include "widgets/TMessageBox.h"
@@ -252,6 +253,59 @@ class WidgetsTest : public QObject {
         QCOMPARE(garbolin::ui::hintOf(menu), QStringLiteral("item"));
         menu->setActiveAction(plain);
         QCOMPARE(garbolin::ui::hintOf(menu), QStringLiteral("owner"));
+    }
+
+    // A designed family is replaced by the one the toolkit draws for it, so
+    // that the windows look as they did when they named the designed one.
+    void designedFamiliesDrawAsBefore_data() {
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("dialogs") << "MS Sans Serif" << true;
+        QTest::newRow("table") << "Arial" << true;
+        QTest::newRow("any case") << "ms sans serif" << true;
+        QTest::newRow("other names kept") << "Courier" << false;
+    }
+    void designedFamiliesDrawAsBefore() {
+        QFETCH(QString, designed);
+        QFETCH(bool, replaced);
+        QFont asked(designed);
+        asked.setPixelSize(11);
+        asked.setBold(true);
+        const QFont installed = garbolin::ui::installedFont(asked);
+        QCOMPARE(installed.pixelSize(), 11);
+        QVERIFY(installed.bold());
+        if (!replaced) {
+            QCOMPARE(installed.family(), designed);
+            return;
+        }
+        QCOMPARE(QFontInfo(installed).family(), QFontInfo(asked).family());
+        QCOMPARE(QFontInfo(installed).family(), installed.family());
+    }
+
+    // The start-up entry is read from the list: Arial, else a family of
+    // Arial's widths in fontconfig's order, else the first.
+    void startupFontComesFromTheList_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("arial");
+        QTest::newRow("Arial") << QStringList{"Arimo", "Arial", "Liberation Sans"} << 1 << true;
+        QTest::newRow("Liberation Sans first")
+            << QStringList{"Arimo", "C059", "liberation sans"} << 2 << true;
+        QTest::newRow("Arimo") << QStringList{"Arimo", "C059"} << 0 << true;
+        QTest::newRow("neither") << QStringList{"C059", "Z003"} << 0 << false;
+        QTest::newRow("empty") << QStringList{} << -1 << false;
+    }
+    void startupFontComesFromTheList() {
+        QFETCH(QStringList, names);
+        QFETCH(int, index);
+        QFETCH(bool, arial);
+        std::vector<garbolin::core::FontEntry> fonts;
+        for (const QString& name : names) {
+            fonts.push_back({name.toStdString(), garbolin::core::kTrueTypeTag});
+        }
+        const garbolin::ui::StartupFont chosen = garbolin::ui::startupFont(fonts);
+        QCOMPARE(chosen.index, index);
+        QCOMPARE(chosen.arial, arial);
     }
 
     void fontListRaisesClickOnlyForTheUser() {

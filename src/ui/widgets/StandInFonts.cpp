@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StandInFonts.h"
+
+#include <QFontInfo>
+#include <QStringList>
+#include <QWidget>
+
+namespace garbolin::ui {
+
+namespace {
+
+// Families drawn to Arial's widths, as fontconfig's metric aliases know
+// them, in its order of preference.
+const QStringList& arialMetricFamilies() {
+    static const QStringList kFamilies = {QStringLiteral("Liberation Sans"),
+                                          QStringLiteral("Arimo")};
+    return kFamilies;
+}
+
+// Where the system lacks "MS Sans Serif", the toolkit is to try Arial and
+// the families of Arial's widths before its own fallback. Does nothing
+// where substitutes are already set.
+void substituteDialogFamily() {
+    if (!QFont::substitutes(kDesignedDialogFamily).isEmpty()) {
+        return;
+    }
+    QStringList substitutes{kDesignedTableFamily};
+    substitutes += arialMetricFamilies();
+    QFont::insertSubstitutions(kDesignedDialogFamily, substitutes);
+}
+
+// What the toolkit draws for a family name.
+QString drawnFamily(const QString& name) {
+    const QString drawn = QFontInfo(QFont(name)).family();
+    return drawn.isEmpty() || drawn.compare(name, Qt::CaseInsensitive) == 0 ? name : drawn;
+}
+
+}  // namespace
+
+QString installedFamily(const QString& designed) {
+    if (designed.compare(kDesignedDialogFamily, Qt::CaseInsensitive) == 0) {
+        static const QString kDialog = [] {
+            substituteDialogFamily();
+            return drawnFamily(kDesignedDialogFamily);
+        }();
+        return kDialog;
+    }
+    if (designed.compare(kDesignedTableFamily, Qt::CaseInsensitive) == 0) {
+        static const QString kTable = drawnFamily(kDesignedTableFamily);
+        return kTable;
+    }
+    return designed;
+}
+
+QFont installedFont(const QFont& designed) {
+    QFont font = designed;
+    font.setFamily(installedFamily(designed.family()));
+    return font;
+}
+
+void useInstalledFamilies(QWidget& window) {
+    auto replace = [](QWidget& widget) {
+        if (!widget.testAttribute(Qt::WA_SetFont)) {
+            return;
+        }
+        const QFont& own = widget.font();
+        const QString family = installedFamily(own.family());
+        if (family != own.family()) {
+            QFont font = own;
+            font.setFamily(family);
+            widget.setFont(font);
+        }
+    };
+    replace(window);
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        replace(*child);
+    }
+}
+
+QString arialCompatibleFamily() {
+    const QString drawn = installedFamily(kDesignedTableFamily);
+    return arialMetricFamilies().contains(drawn, Qt::CaseInsensitive) ? drawn : QString();
+}
+
+StartupFont startupFont(const std::vector<core::FontEntry>& fonts) {
+    const int arial = core::findFontExact(fonts, core::kPreferredFontName);
+    if (arial >= 0) {
+        return {arial, true};
+    }
+    for (const QString& compatible : arialMetricFamilies()) {
+        const int index = core::findFontExact(fonts, compatible.toStdString());
+        if (index >= 0) {
+            return {index, true};
+        }
+    }
+    return {fonts.empty() ? -1 : 0, false};
+}
+
+}  // namespace garbolin::ui
