@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "SafeEnvironment.h"
 #include "UnidadLetra.h"
 #include "UnidadTabla.h"
 #include "Utf8Text.h"
@@ -37,6 +38,7 @@ void reportDisplayFailure(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char** argv) {
+    garbolin::app::secureProcessEnvironment();
     if (const auto reason =
             garbolin::app::missingDisplayReason(garbolin::app::processEnvironment)) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());

@@ -11,9 +11,12 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "SafeEnvironment.h"
 #include "UiHarness.h"
+#include "UnidadAbout.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TStatusBar.h"
@@ -273,6 +276,43 @@ class XServerTest : public QObject {
         QVERIFY(h.shown.empty());
         const QByteArray pasted = run("xclip", {"-o", "-selection", "clipboard"});
         QCOMPARE(QString::fromUtf8(pasted), QStringLiteral("ñ\t\t\tF1\t\r\nò\t\t\tF2\t\r\n"));
+    }
+
+    // The About box's mail link, started from a folder that holds a
+    // program of the mail opener's name, with "." first on PATH: the
+    // opener of the absolute entry runs, never the folder's.
+    void mailLinkNeverRunsAProgramOfTheWorkingFolder() {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("bin")));
+        const auto fakeOpener = [&](const QString& path, const QString& marker) {
+            QFile script(work.filePath(path));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\necho \"$*\" > '" + work.filePath(marker).toUtf8() + "'\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        fakeOpener(QStringLiteral("xdg-open"), QStringLiteral("from-working-folder"));
+        fakeOpener(QStringLiteral("bin/xdg-open"), QStringLiteral("from-path"));
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QString folder = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        qputenv("PATH", ".:" + work.filePath(QStringLiteral("bin")).toUtf8());
+        garbolin::app::secureProcessEnvironment();
+
+        garbolin::ui::TForm1 about(nullptr, 0x04090409);
+        about.Label4Click();
+        QTRY_VERIFY(QFile::exists(work.filePath(QStringLiteral("from-path"))));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("from-working-folder"))));
+
+        QDir::setCurrent(folder);
+        qputenv("PATH", path);
+        if (bus.isEmpty()) {
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        } else {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        }
     }
 };
 
