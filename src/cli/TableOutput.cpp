@@ -26,12 +26,8 @@ constexpr core::Bilingual kInterfaceLanguageName = {"Español", "English"};
 // The length of the UTF-8 sequence at the start of `text`, 0 when it is no
 // well-formed sequence.
 std::size_t sequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (length > text.size() || !core::isValidUtf8(text.substr(0, length))) {
-        return 0;
-    }
-    return length;
+    const auto first = core::utf8DecodeFirst(text);
+    return first ? first->length : 0;
 }
 
 void replaceLineEnds(std::string& text) {

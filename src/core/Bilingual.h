@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string_view>
+// The two-language text that the backends share with the logic above them.
+#include "platform/Bilingual.h"
 
 namespace garbolin::core {
 
-// A text of the interface in both of its languages.
-struct Bilingual {
-    std::string_view spanish;
-    std::string_view english;
-    constexpr std::string_view pick(bool spanishUi) const { return spanishUi ? spanish : english; }
-};
+using garbolin::Bilingual;
 
 }  // namespace garbolin::core

@@ -48,6 +48,11 @@ TEST(Utf8, ValidityFollowsTheEncoding) {
     for (std::uint32_t c = 0; c <= 0x110000; c += (c < 0x800 ? 1 : 0x3F)) {
         const std::string text = utf8Encode(static_cast<char32_t>(c));
         ASSERT_TRUE(isValidUtf8(text)) << std::hex << c;
+        const auto decoded = utf8DecodeFirst(text + "x");
+        ASSERT_TRUE(decoded.has_value()) << std::hex << c;
+        const bool noCharacter = (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF;
+        EXPECT_EQ(decoded->character, noCharacter ? U'\uFFFD' : c) << std::hex << c;
+        EXPECT_EQ(decoded->length, text.size()) << std::hex << c;
     }
     const struct {
         std::string_view text;
@@ -70,6 +75,11 @@ TEST(Utf8, ValidityFollowsTheEncoding) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isValidUtf8(c.text), c.valid) << ::testing::PrintToString(std::string(c.text));
+        // The texts that begin with a byte above ASCII are one sequence each.
+        if (!c.text.empty() && static_cast<unsigned char>(c.text.front()) >= 0x80) {
+            EXPECT_EQ(utf8DecodeFirst(c.text).has_value(), c.valid)
+                << ::testing::PrintToString(std::string(c.text));
+        }
     }
 }
 

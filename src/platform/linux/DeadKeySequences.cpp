@@ -1,24 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeadKeySequences.h"
 
-#include <tuple>
+#include <string_view>
+
+#include "platform/KeyRules.h"
+#include "platform/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
 
 namespace {
-
-// The modifier keys held for a shift state: Shift, and AltGr (which the
-// state writes as Ctrl and Alt) as one key.
-int modifierKeys(unsigned shiftState) {
-    const int shift = (shiftState & kShiftBit) != 0 ? 1 : 0;
-    const int others = (shiftState & kAltGrState) != 0 ? 1 : 0;
-    return shift + others;
-}
-
-// A character the key column can show: no control character.
-bool isTypedText(char32_t c) {
-    return c >= 0x20 && !(c >= 0x7F && c < 0xA0);
-}
 
 // The text a finished compose state types, when it is one character;
 // 0 otherwise. The text, not the keysym, is what reaches the window.
@@ -28,21 +18,9 @@ char32_t composedCharacter(xkb_compose_state* state) {
     if (length <= 0 || length >= static_cast<int>(sizeof text)) {
         return 0;
     }
-    const auto byte = [&](int i) {
-        return static_cast<char32_t>(static_cast<unsigned char>(text[i]));
-    };
-    const int expected = byte(0) < 0x80 ? 1 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
-    if (length != expected) {
-        return 0;
-    }
-    if (length == 1) {
-        return byte(0);
-    }
-    char32_t c = byte(0) & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    return c;
+    const std::string_view composed(text, static_cast<std::size_t>(length));
+    const auto first = utf8DecodeFirst(composed);
+    return first && first->length == composed.size() ? first->character : 0;
 }
 
 }  // namespace
@@ -72,11 +50,6 @@ XkbComposeTablePtr loadComposeTable(xkb_context* context, const std::string& loc
         table.reset(xkb_compose_table_new_from_locale(context, "C", XKB_COMPOSE_COMPILE_NO_FLAGS));
     }
     return table;
-}
-
-bool DeadKeySequences::Found::betterThan(const Found& other) const {
-    return std::tie(modifiers, keypad, deadIndex, secondIndex) <
-           std::tie(other.modifiers, other.keypad, other.deadIndex, other.secondIndex);
 }
 
 DeadKeySequences::DeadKeySequences(std::span<const KeyLevel> levels, xkb_compose_table* table) {
@@ -109,26 +82,15 @@ DeadKeySequences::DeadKeySequences(std::span<const KeyLevel> levels, xkb_compose
             }
             const KeyStroke deadStroke{dead.virtualKey, dead.shiftState};
             const KeyStroke secondStroke{second.virtualKey, second.shiftState};
-            const Found found{
-                {deadStroke, secondStroke, {}},
-                modifierKeys(deadStroke.shiftState) + modifierKeys(secondStroke.shiftState),
-                dead.keypad || second.keypad,
-                d,
-                s};
-            const auto [it, inserted] = best_.try_emplace(character, found);
-            if (!inserted && found.betterThan(it->second)) {
-                it->second = found;
-            }
+            best_.offer(
+                character, {deadStroke, secondStroke, {}},
+                rankOfSequence(deadStroke, secondStroke, dead.keypad || second.keypad, d, s));
         }
     }
 }
 
 std::optional<DeadKeySequence> DeadKeySequences::sequenceFor(char32_t character) const {
-    const auto found = best_.find(character);
-    if (found == best_.end()) {
-        return std::nullopt;
-    }
-    return found->second.sequence;
+    return best_.sequenceFor(character);
 }
 
 }  // namespace garbolin::linux_backend

@@ -11,10 +11,10 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 #include "Environment.h"
 #include "KeyboardMap.h"
+#include "platform/KeyRules.h"
 #include "platform/SystemServices.h"
 #include "platform/XkbHandles.h"
 
@@ -46,21 +46,11 @@ class DeadKeySequences {
     // in the keyboard's order. Without a table there is no sequence.
     DeadKeySequences(std::span<const KeyLevel> levels, xkb_compose_table* table);
 
-    // The best sequence that types the character: fewer modifiers first,
-    // then the dead key the keyboard lists first, then the second key;
-    // keypad keys come after the main block.
+    // The best sequence that types the character, by SequenceRank.
     std::optional<DeadKeySequence> sequenceFor(char32_t character) const;
 
   private:
-    struct Found {
-        DeadKeySequence sequence;
-        int modifiers = 0;
-        bool keypad = false;
-        std::size_t deadIndex = 0;
-        std::size_t secondIndex = 0;
-        bool betterThan(const Found& other) const;
-    };
-    std::unordered_map<char32_t, Found> best_;
+    BestSequences<char32_t> best_;
 };
 
 }  // namespace garbolin::linux_backend

@@ -12,13 +12,13 @@ constexpr unsigned E = kExtendedScanCode;
 
 // Character key: named by its character, coded by the layout.
 constexpr KeyPosition chr(std::string_view name, unsigned scan, unsigned usVirtualKey) {
-    return {name, scan, 0, usVirtualKey, false, {}, {}, {}};
+    return {name, scan, 0, usVirtualKey, false, {}, {}};
 }
 
 // Key with a role: fixed code and names.
 constexpr KeyPosition role(std::string_view name, unsigned scan, unsigned virtualKey,
-                           std::string_view english, std::string_view spanish) {
-    return {name, scan, virtualKey, 0, false, english, spanish, {}};
+                           std::string_view spanish, std::string_view english) {
+    return {name, scan, virtualKey, 0, false, {spanish, english}, {}};
 }
 
 constexpr KeyPosition extra(KeyPosition position, std::string_view models) {
@@ -27,8 +27,8 @@ constexpr KeyPosition extra(KeyPosition position, std::string_view models) {
 }
 
 constexpr KeyPosition pad(std::string_view name, unsigned scan, unsigned virtualKey,
-                          std::string_view english, std::string_view spanish) {
-    return {name, scan, virtualKey, 0, true, english, spanish, {}};
+                          std::string_view spanish, std::string_view english) {
+    return {name, scan, virtualKey, 0, true, {spanish, english}, {}};
 }
 
 // US positions of the OEM keys.
@@ -52,7 +52,7 @@ constexpr std::array kOemVirtualKeys = {kOem1, kOemPlus, kOemComma, kOemMinus, k
                                         kOem7, kOem8,    kOem102};
 
 constexpr std::array kPositions = {
-    role("ESC", 0x01, 0x1B, "Esc", "ESC"),
+    role("ESC", 0x01, 0x1B, "ESC", "Esc"),
     chr("AE01", 0x02, '1'),
     chr("AE02", 0x03, '2'),
     chr("AE03", 0x04, '3'),
@@ -65,8 +65,8 @@ constexpr std::array kPositions = {
     chr("AE10", 0x0B, '0'),
     chr("AE11", 0x0C, kOemMinus),
     chr("AE12", 0x0D, kOemPlus),
-    role("BKSP", 0x0E, 0x08, "Backspace", "RETROCESO"),
-    role("TAB", 0x0F, 0x09, "Tab", "TAB"),
+    role("BKSP", 0x0E, 0x08, "RETROCESO", "Backspace"),
+    role("TAB", 0x0F, 0x09, "TAB", "Tab"),
     chr("AD01", 0x10, 'Q'),
     chr("AD02", 0x11, 'W'),
     chr("AD03", 0x12, 'E'),
@@ -79,8 +79,8 @@ constexpr std::array kPositions = {
     chr("AD10", 0x19, 'P'),
     chr("AD11", 0x1A, kOem4),
     chr("AD12", 0x1B, kOem6),
-    role("RTRN", 0x1C, 0x0D, "Enter", "ENTRAR"),
-    role("LCTL", 0x1D, 0x11, "Ctrl", "CTRL"),
+    role("RTRN", 0x1C, 0x0D, "ENTRAR", "Enter"),
+    role("LCTL", 0x1D, 0x11, "CTRL", "Ctrl"),
     chr("AC01", 0x1E, 'A'),
     chr("AC02", 0x1F, 'S'),
     chr("AC03", 0x20, 'D'),
@@ -93,7 +93,7 @@ constexpr std::array kPositions = {
     chr("AC10", 0x27, kOem1),
     chr("AC11", 0x28, kOem7),
     chr("TLDE", 0x29, kOem3),
-    role("LFSH", 0x2A, 0x10, "Shift", "MAYÚS"),
+    role("LFSH", 0x2A, 0x10, "MAYÚS", "Shift"),
     chr("BKSL", 0x2B, kOem5),
     chr("AB01", 0x2C, 'Z'),
     chr("AB02", 0x2D, 'X'),
@@ -105,11 +105,11 @@ constexpr std::array kPositions = {
     chr("AB08", 0x33, kOemComma),
     chr("AB09", 0x34, kOemPeriod),
     chr("AB10", 0x35, kOem2),
-    role("RTSH", 0x36, 0x10, "Right Shift", "MAYÚS DERECHA"),
-    pad("KPMU", 0x37, 0x6A, "Num *", "* (TECLADO NUMÉRICO)"),
-    role("LALT", 0x38, 0x12, "Alt", "ALT"),
-    role("SPCE", 0x39, 0x20, "Space", "ESPACIO"),
-    role("CAPS", 0x3A, 0x14, "Caps Lock", "BLOQ MAYÚS"),
+    role("RTSH", 0x36, 0x10, "MAYÚS DERECHA", "Right Shift"),
+    pad("KPMU", 0x37, 0x6A, "* (TECLADO NUMÉRICO)", "Num *"),
+    role("LALT", 0x38, 0x12, "ALT", "Alt"),
+    role("SPCE", 0x39, 0x20, "ESPACIO", "Space"),
+    role("CAPS", 0x3A, 0x14, "BLOQ MAYÚS", "Caps Lock"),
     role("FK01", 0x3B, 0x70, "F1", "F1"),
     role("FK02", 0x3C, 0x71, "F2", "F2"),
     role("FK03", 0x3D, 0x72, "F3", "F3"),
@@ -120,25 +120,25 @@ constexpr std::array kPositions = {
     role("FK08", 0x42, 0x77, "F8", "F8"),
     role("FK09", 0x43, 0x78, "F9", "F9"),
     role("FK10", 0x44, 0x79, "F10", "F10"),
-    role("NMLK", E | 0x45, 0x90, "Num Lock", "BLOQ NUM"),
-    role("SCLK", 0x46, 0x91, "Scroll Lock", "BLOQ DESPL"),
-    pad("KP7", 0x47, 0x67, "Num 7", "7 (TECLADO NUMÉRICO)"),
-    pad("KP8", 0x48, 0x68, "Num 8", "8 (TECLADO NUMÉRICO)"),
-    pad("KP9", 0x49, 0x69, "Num 9", "9 (TECLADO NUMÉRICO)"),
-    pad("KPSU", 0x4A, 0x6D, "Num -", "- (TECLADO NUMÉRICO)"),
-    pad("KP4", 0x4B, 0x64, "Num 4", "4 (TECLADO NUMÉRICO)"),
-    pad("KP5", 0x4C, 0x65, "Num 5", "5 (TECLADO NUMÉRICO)"),
-    pad("KP6", 0x4D, 0x66, "Num 6", "6 (TECLADO NUMÉRICO)"),
-    pad("KPAD", 0x4E, 0x6B, "Num +", "+ (TECLADO NUMÉRICO)"),
-    pad("KP1", 0x4F, 0x61, "Num 1", "1 (TECLADO NUMÉRICO)"),
-    pad("KP2", 0x50, 0x62, "Num 2", "2 (TECLADO NUMÉRICO)"),
-    pad("KP3", 0x51, 0x63, "Num 3", "3 (TECLADO NUMÉRICO)"),
-    pad("KP0", 0x52, 0x60, "Num 0", "0 (TECLADO NUMÉRICO)"),
-    pad("KPDL", 0x53, 0x6E, "Num Del", "SUPR (TECLADO NUMÉRICO)"),
+    role("NMLK", E | 0x45, 0x90, "BLOQ NUM", "Num Lock"),
+    role("SCLK", 0x46, 0x91, "BLOQ DESPL", "Scroll Lock"),
+    pad("KP7", 0x47, 0x67, "7 (TECLADO NUMÉRICO)", "Num 7"),
+    pad("KP8", 0x48, 0x68, "8 (TECLADO NUMÉRICO)", "Num 8"),
+    pad("KP9", 0x49, 0x69, "9 (TECLADO NUMÉRICO)", "Num 9"),
+    pad("KPSU", 0x4A, 0x6D, "- (TECLADO NUMÉRICO)", "Num -"),
+    pad("KP4", 0x4B, 0x64, "4 (TECLADO NUMÉRICO)", "Num 4"),
+    pad("KP5", 0x4C, 0x65, "5 (TECLADO NUMÉRICO)", "Num 5"),
+    pad("KP6", 0x4D, 0x66, "6 (TECLADO NUMÉRICO)", "Num 6"),
+    pad("KPAD", 0x4E, 0x6B, "+ (TECLADO NUMÉRICO)", "Num +"),
+    pad("KP1", 0x4F, 0x61, "1 (TECLADO NUMÉRICO)", "Num 1"),
+    pad("KP2", 0x50, 0x62, "2 (TECLADO NUMÉRICO)", "Num 2"),
+    pad("KP3", 0x51, 0x63, "3 (TECLADO NUMÉRICO)", "Num 3"),
+    pad("KP0", 0x52, 0x60, "0 (TECLADO NUMÉRICO)", "Num 0"),
+    pad("KPDL", 0x53, 0x6E, "SUPR (TECLADO NUMÉRICO)", "Num Del"),
     chr("LSGT", 0x56, kOem102),
     role("FK11", 0x57, 0x7A, "F11", "F11"),
     role("FK12", 0x58, 0x7B, "F12", "F12"),
-    extra(pad("KPEQ", 0x59, 0x92, "Num =", "= (TECLADO NUMÉRICO)"), "-"),
+    extra(pad("KPEQ", 0x59, 0x92, "= (TECLADO NUMÉRICO)", "Num ="), "-"),
     extra(role("FK13", 0x64, 0x7C, "F13", "F13"), "-"),
     extra(role("FK14", 0x65, 0x7D, "F14", "F14"), "-"),
     extra(role("FK15", 0x66, 0x7E, "F15", "F15"), "-"),
@@ -150,32 +150,32 @@ constexpr std::array kPositions = {
     extra(role("FK21", 0x6C, 0x84, "F21", "F21"), "-"),
     extra(role("FK22", 0x6D, 0x85, "F22", "F22"), "-"),
     extra(role("FK23", 0x6E, 0x86, "F23", "F23"), "-"),
-    extra(role("HKTG", 0x70, 0x15, "Katakana/Hiragana", "KATAKANA/HIRAGANA"), "jp106"),
+    extra(role("HKTG", 0x70, 0x15, "KATAKANA/HIRAGANA", "Katakana/Hiragana"), "jp106"),
     extra(chr("AB11", 0x73, kAbntC1), "jp106 abnt2"),
     extra(role("FK24", 0x76, 0x87, "F24", "F24"), "-"),
-    extra(role("HENK", 0x79, 0x1C, "Henkan", "HENKAN"), "jp106"),
-    extra(role("MUHE", 0x7B, 0x1D, "Muhenkan", "MUHENKAN"), "jp106"),
+    extra(role("HENK", 0x79, 0x1C, "HENKAN", "Henkan"), "jp106"),
+    extra(role("MUHE", 0x7B, 0x1D, "MUHENKAN", "Muhenkan"), "jp106"),
     extra(chr("AE13", 0x7D, kOem5), "jp106"),
-    extra(pad("KPPT", 0x7E, 0x6C, "Num ,", ", (TECLADO NUMÉRICO)"), "abnt2"),
-    pad("KPEN", E | 0x1C, 0x0D, "Num Enter", "ENTRAR (TECLADO NUMÉRICO)"),
-    role("RCTL", E | 0x1D, 0x11, "Right Ctrl", "CTRL DERECHA"),
-    pad("KPDV", E | 0x35, 0x6F, "Num /", "/ (TECLADO NUMÉRICO)"),
-    role("PRSC", E | 0x37, 0x2C, "Prnt Scrn", "IMPR PANT"),
-    role("RALT", E | 0x38, 0x12, "Right Alt", "ALT DERECHA"),
-    role("PAUS", 0x45, 0x13, "Pause", "PAUSA"),
-    role("HOME", E | 0x47, 0x24, "Home", "INICIO"),
-    role("UP", E | 0x48, 0x26, "Up", "FLECHA ARRIBA"),
-    role("PGUP", E | 0x49, 0x21, "Page Up", "RE PÁG"),
-    role("LEFT", E | 0x4B, 0x25, "Left", "FLECHA IZQUIERDA"),
-    role("RGHT", E | 0x4D, 0x27, "Right", "FLECHA DERECHA"),
-    role("END", E | 0x4F, 0x23, "End", "FIN"),
-    role("DOWN", E | 0x50, 0x28, "Down", "FLECHA ABAJO"),
-    role("PGDN", E | 0x51, 0x22, "Page Down", "AV PÁG"),
-    role("INS", E | 0x52, 0x2D, "Insert", "INSERTAR"),
-    role("DELE", E | 0x53, 0x2E, "Delete", "SUPR"),
-    role("LWIN", E | 0x5B, 0x5B, "Left Super", "SÚPER IZQUIERDA"),
-    role("RWIN", E | 0x5C, 0x5C, "Right Super", "SÚPER DERECHA"),
-    role("COMP", E | 0x5D, 0x5D, "Menu", "MENÚ"),
+    extra(pad("KPPT", 0x7E, 0x6C, ", (TECLADO NUMÉRICO)", "Num ,"), "abnt2"),
+    pad("KPEN", E | 0x1C, 0x0D, "ENTRAR (TECLADO NUMÉRICO)", "Num Enter"),
+    role("RCTL", E | 0x1D, 0x11, "CTRL DERECHA", "Right Ctrl"),
+    pad("KPDV", E | 0x35, 0x6F, "/ (TECLADO NUMÉRICO)", "Num /"),
+    role("PRSC", E | 0x37, 0x2C, "IMPR PANT", "Prnt Scrn"),
+    role("RALT", E | 0x38, 0x12, "ALT DERECHA", "Right Alt"),
+    role("PAUS", 0x45, 0x13, "PAUSA", "Pause"),
+    role("HOME", E | 0x47, 0x24, "INICIO", "Home"),
+    role("UP", E | 0x48, 0x26, "FLECHA ARRIBA", "Up"),
+    role("PGUP", E | 0x49, 0x21, "RE PÁG", "Page Up"),
+    role("LEFT", E | 0x4B, 0x25, "FLECHA IZQUIERDA", "Left"),
+    role("RGHT", E | 0x4D, 0x27, "FLECHA DERECHA", "Right"),
+    role("END", E | 0x4F, 0x23, "FIN", "End"),
+    role("DOWN", E | 0x50, 0x28, "FLECHA ABAJO", "Down"),
+    role("PGDN", E | 0x51, 0x22, "AV PÁG", "Page Down"),
+    role("INS", E | 0x52, 0x2D, "INSERTAR", "Insert"),
+    role("DELE", E | 0x53, 0x2E, "SUPR", "Delete"),
+    role("LWIN", E | 0x5B, 0x5B, "SÚPER IZQUIERDA", "Left Super"),
+    role("RWIN", E | 0x5C, 0x5C, "SÚPER DERECHA", "Right Super"),
+    role("COMP", E | 0x5D, 0x5D, "MENÚ", "Menu"),
 };
 
 struct DeadKey {

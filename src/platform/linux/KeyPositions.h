@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Bilingual.h"
+
 namespace garbolin::linux_backend {
 
 // Extended keys carry 0xE0 in the high byte, as Windows writes them.
@@ -27,8 +29,7 @@ struct KeyPosition {
     unsigned usVirtualKey = 0;
     bool keypad = false;
     // The key's name when it is named by its role; empty for character keys.
-    std::string_view englishName;
-    std::string_view spanishName;
+    Bilingual name;
     // Keys that only some keyboards have: the XKB models that have them,
     // separated by spaces ("-" for none we type on). Empty: every keyboard.
     std::string_view models;

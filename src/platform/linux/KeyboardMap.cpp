@@ -7,6 +7,7 @@
 #include <array>
 #include <tuple>
 
+#include "platform/KeyRules.h"
 #include "platform/SystemServices.h"
 #include "platform/Utf8Encoding.h"
 
@@ -25,12 +26,6 @@ bool isDigitRow(const KeyPosition& position) {
     return position.usVirtualKey >= '0' && position.usVirtualKey <= '9';
 }
 
-// Characters that a key types as text: control characters follow their own
-// rules, and the C1 range is never typed.
-bool isTypedText(char32_t c) {
-    return c >= 0x20 && !(c >= 0x7F && c < 0xA0);
-}
-
 xkb_mod_mask_t maskOf(xkb_keymap* keymap, const char* name) {
     const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap, name);
     return index == XKB_MOD_INVALID ? 0 : xkb_mod_mask_t{1} << index;
@@ -42,26 +37,21 @@ bool typesControlWithCtrl(char32_t ascii) {
     return ascii == U'@' || (ascii >= U'[' && ascii <= U'_');
 }
 
-bool isControlCharacter(char32_t c) {
-    return c < 0x20 || c == 0x7F;
-}
-
 // Words that lead a person to a key, in both languages of the interface.
 struct KeyWords {
     std::string_view xkbName;  // a key's whole name, or the first letters a row's keys share
-    std::string_view english;
-    std::string_view spanish;
-    std::string pick(bool spanishUi) const { return std::string(spanishUi ? spanish : english); }
+    Bilingual words;
+    std::string pick(bool spanishUi) const { return std::string(words.pick(spanishUi)); }
 };
 
 // Where the keys that may share a character with another key sit, to tell
 // them apart by name.
 constexpr std::array kPlaces = {
-    KeyWords{"LSGT", "next to left Shift", "junto a Mayús izquierda"},
-    KeyWords{"AB11", "next to right Shift", "junto a Mayús derecha"},
-    KeyWords{"AE13", "next to Backspace", "junto a Retroceso"},
-    KeyWords{"BKSL", "next to Enter", "junto a Entrar"},
-    KeyWords{"TLDE", "left of 1", "a la izquierda del 1"},
+    KeyWords{"LSGT", {"junto a Mayús izquierda", "next to left Shift"}},
+    KeyWords{"AB11", {"junto a Mayús derecha", "next to right Shift"}},
+    KeyWords{"AE13", {"junto a Retroceso", "next to Backspace"}},
+    KeyWords{"BKSL", {"junto a Entrar", "next to Enter"}},
+    KeyWords{"TLDE", {"a la izquierda del 1", "left of 1"}},
 };
 
 const KeyWords* placeOf(const KeyPosition& position) {
@@ -75,10 +65,10 @@ const KeyWords* placeOf(const KeyPosition& position) {
 
 // The rows of the main block.
 constexpr std::array kRows = {
-    KeyWords{"AE", "the number row", "la fila de números"},
-    KeyWords{"AD", "the top letter row", "la fila superior de letras"},
-    KeyWords{"AC", "the middle letter row", "la fila central de letras"},
-    KeyWords{"AB", "the bottom letter row", "la fila inferior de letras"},
+    KeyWords{"AE", {"la fila de números", "the number row"}},
+    KeyWords{"AD", {"la fila superior de letras", "the top letter row"}},
+    KeyWords{"AC", {"la fila central de letras", "the middle letter row"}},
+    KeyWords{"AB", {"la fila inferior de letras", "the bottom letter row"}},
 };
 
 // Where a key sits, in words that lead a person to it: "next to Enter",
@@ -95,7 +85,7 @@ std::string placePhrase(const KeyPosition& position, bool spanish) {
                    row.pick(spanish);
         }
     }
-    return std::string(spanish ? position.spanishName : position.englishName);
+    return std::string(position.name.pick(spanish));
 }
 
 // The name of a key that shows no character: its place.
@@ -332,7 +322,7 @@ void KeyboardMap::nameKeys(bool spanishNames) {
         if (key.baseSym == XKB_KEY_ISO_Level3_Shift) {
             key.name = spanishNames ? "ALT GR" : "AltGr";
         } else if (key.hasRole) {
-            key.name = spanishNames ? key.position->spanishName : key.position->englishName;
+            key.name = key.position->name.pick(spanishNames);
         } else {
             key.name = nameOfCharacterKey(key, spanishNames);
         }
@@ -484,8 +474,7 @@ void KeyboardMap::collectKeysOfControlCharacters() {
         for (const Key& key : keys_) {
             const xkb_keysym_t sym = symWith(key, *mods);
             const char32_t c = xkb_keysym_to_utf32(sym);
-            if (c != 0 && isControlCharacter(c) && sym != XKB_KEY_Delete &&
-                sym != XKB_KEY_KP_Delete) {
+            if (c != 0 && isAsciiControl(c) && sym != XKB_KEY_Delete && sym != XKB_KEY_KP_Delete) {
                 offer(c, key, *mods);
             }
         }
@@ -542,7 +531,7 @@ const KeyboardMap::Key* KeyboardMap::keyOfVirtualKey(unsigned virtualKey) const 
     return found == keyIndexOfVirtualKey_.end() ? nullptr : &keys_[found->second];
 }
 
-std::optional<KeyScan> KeyboardMap::keyForCharacter(char32_t character) const {
+std::optional<KeyStroke> KeyboardMap::keyForCharacter(char32_t character) const {
     const auto found = characters_.find(character);
     if (found == characters_.end()) {
         return std::nullopt;

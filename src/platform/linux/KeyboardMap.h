@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "KeyPositions.h"
+#include "platform/SystemServices.h"
 #include "platform/XkbHandles.h"
 
 namespace garbolin::linux_backend {
@@ -23,12 +24,6 @@ struct KeyLevel {
     unsigned shiftState = 0;
     xkb_keysym_t keysym = XKB_KEY_NoSymbol;
     bool keypad = false;
-};
-
-struct KeyScan {
-    unsigned virtualKey = 0;
-    unsigned shiftState = 0;  // kShiftBit, kCtrlBit, kAltBit; 6 is AltGr
-    friend bool operator==(const KeyScan&, const KeyScan&) = default;
 };
 
 class KeyboardMap {
@@ -42,7 +37,7 @@ class KeyboardMap {
     // The key and shift state that type a Unicode character, as Windows'
     // key scan reports them; nothing when no key types it (dead keys
     // included).
-    std::optional<KeyScan> keyForCharacter(char32_t character) const;
+    std::optional<KeyStroke> keyForCharacter(char32_t character) const;
 
     // Every character that some key types, in no order.
     std::vector<char32_t> characters() const;
@@ -82,7 +77,7 @@ class KeyboardMap {
         int rank = 0;  // the shift state's place in the order of preference
         bool keypad = false;
         xkb_keycode_t keycode = 0;
-        KeyScan scan;
+        KeyStroke scan;
         bool betterThan(const Candidate& other) const;
     };
     // A modifier set that some key produces, and the state of the active

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "AnsiText.h"
@@ -44,14 +43,6 @@ std::vector<LayoutKey> mainBlockKeys(HKL layout) {
     return keys;
 }
 
-int modifierKeys(unsigned shiftState) {
-    return ((shiftState & kShiftBit) != 0 ? 1 : 0) + ((shiftState & kAltGrState) != 0 ? 1 : 0);
-}
-
-bool isControlCharacter(wchar_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0);
-}
-
 // ToUnicodeEx on a keyboard state of its own, with only the shift state's
 // modifiers down.
 int pressOnLayout(HKL layout, const LayoutKey& key, unsigned shiftState, std::wstring& typed) {
@@ -70,11 +61,6 @@ int pressOnLayout(HKL layout, const LayoutKey& key, unsigned shiftState, std::ws
 }
 
 }  // namespace
-
-bool DeadKeySequences::Found::betterThan(const Found& other) const {
-    return std::tie(modifiers, deadOrder, secondOrder) <
-           std::tie(other.modifiers, other.deadOrder, other.secondOrder);
-}
 
 DeadKeySequences::DeadKeySequences(void* layout)
     : DeadKeySequences(mainBlockKeys(static_cast<HKL>(layout)),
@@ -114,18 +100,13 @@ DeadKeySequences::DeadKeySequences(std::span<const LayoutKey> keys, const KeyPre
                     press(dead, deadState, typed);
                     const int count = press(keys[s], secondState, typed);
                     clearDeadKey();
-                    if (count != 1 || isControlCharacter(typed[0])) {
+                    if (count != 1 || !isTypedText(typed[0])) {
                         continue;  // not one composed character
                     }
-                    const Found found{
-                        {{dead.virtualKey, deadState}, {keys[s].virtualKey, secondState}, legend},
-                        modifierKeys(deadState) + modifierKeys(secondState),
-                        d,
-                        s};
-                    const auto [it, inserted] = best_.try_emplace(typed[0], found);
-                    if (!inserted && found.betterThan(it->second)) {
-                        it->second = found;
-                    }
+                    const KeyStroke deadStroke{dead.virtualKey, deadState};
+                    const KeyStroke secondStroke{keys[s].virtualKey, secondState};
+                    best_.offer(typed[0], {deadStroke, secondStroke, legend},
+                                rankOfSequence(deadStroke, secondStroke, false, d, s));
                 }
             }
         }
@@ -133,11 +114,7 @@ DeadKeySequences::DeadKeySequences(std::span<const LayoutKey> keys, const KeyPre
 }
 
 std::optional<DeadKeySequence> DeadKeySequences::sequenceFor(wchar_t character) const {
-    const auto found = best_.find(character);
-    if (found == best_.end()) {
-        return std::nullopt;
-    }
-    return found->second.sequence;
+    return best_.sequenceFor(character);
 }
 
 }  // namespace garbolin::win32

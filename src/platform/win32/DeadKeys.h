@@ -5,11 +5,11 @@
 // layout, found by pressing the keys through ToUnicodeEx.
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "platform/KeyRules.h"
 #include "platform/SystemServices.h"
 
 namespace garbolin::win32 {
@@ -38,20 +38,12 @@ class DeadKeySequences {
     // `press`; space drops a dead key left pending.
     DeadKeySequences(std::span<const LayoutKey> keys, const KeyPress& press);
 
-    // The best sequence that types the UTF-16 character: fewer modifiers
-    // first, then the dead key the keyboard lists first, then the second
-    // key.
+    // The best sequence that types the UTF-16 character, by SequenceRank
+    // (the search presses no keypad key).
     std::optional<DeadKeySequence> sequenceFor(wchar_t character) const;
 
   private:
-    struct Found {
-        DeadKeySequence sequence;
-        int modifiers = 0;
-        std::size_t deadOrder = 0;
-        std::size_t secondOrder = 0;
-        bool betterThan(const Found& other) const;
-    };
-    std::map<wchar_t, Found> best_;
+    BestSequences<wchar_t> best_;
 };
 
 }  // namespace garbolin::win32

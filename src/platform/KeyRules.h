@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The rules of the key search that both backends follow, whatever asks the
+// keyboard: what counts as typed text, how many modifier keys a shift state
+// holds, and which of several dead-key sequences for one character wins.
+
+#include <cstddef>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+
+#include "SystemServices.h"
+
+namespace garbolin {
+
+// What a key types as text: no C0 control character, no DEL and no C1
+// control character (the C1 range is never typed).
+constexpr bool isTypedText(char32_t c) {
+    return c >= 0x20 && !(c >= 0x7F && c < 0xA0);
+}
+
+// The control characters of ASCII, C0 and DEL: the ones that Ctrl and the
+// keys Backspace, Tab, Enter and Esc type.
+constexpr bool isAsciiControl(char32_t c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+// The modifier keys held for a shift state: Shift, and AltGr (which the
+// state writes as Ctrl and Alt) as one key.
+constexpr int modifierKeys(unsigned shiftState) {
+    return ((shiftState & kShiftBit) != 0 ? 1 : 0) + ((shiftState & kAltGrState) != 0 ? 1 : 0);
+}
+
+// Where a dead-key sequence stands among those that type the same
+// character. `deadOrder` and `secondOrder` are the keys' places in the
+// order in which the keyboard lists its keys (and their shift states).
+struct SequenceRank {
+    int modifiers = 0;  // modifier keys held for both keys
+    bool keypad = false;
+    std::size_t deadOrder = 0;
+    std::size_t secondOrder = 0;
+
+    // Fewer modifiers first, then the main block before the keypad, then
+    // the dead key the keyboard lists first, then the second key.
+    constexpr bool betterThan(const SequenceRank& other) const {
+        return std::tie(modifiers, keypad, deadOrder, secondOrder) <
+               std::tie(other.modifiers, other.keypad, other.deadOrder, other.secondOrder);
+    }
+};
+
+constexpr SequenceRank rankOfSequence(KeyStroke deadKey, KeyStroke secondKey, bool keypad,
+                                      std::size_t deadOrder, std::size_t secondOrder) {
+    return {modifierKeys(deadKey.shiftState) + modifierKeys(secondKey.shiftState), keypad,
+            deadOrder, secondOrder};
+}
+
+// The best dead-key sequence found for each character so far.
+template <typename Character>
+class BestSequences {
+  public:
+    // Keeps the sequence for the character when it beats the one held.
+    void offer(Character character, const DeadKeySequence& sequence, const SequenceRank& rank) {
+        const auto [held, inserted] = best_.try_emplace(character, Entry{sequence, rank});
+        if (!inserted && rank.betterThan(held->second.rank)) {
+            held->second = Entry{sequence, rank};
+        }
+    }
+
+    std::optional<DeadKeySequence> sequenceFor(Character character) const {
+        const auto found = best_.find(character);
+        if (found == best_.end()) {
+            return std::nullopt;
+        }
+        return found->second.sequence;
+    }
+
+  private:
+    struct Entry {
+        DeadKeySequence sequence;
+        SequenceRank rank;
+    };
+    std::unordered_map<Character, Entry> best_;
+};
+
+}  // namespace garbolin
