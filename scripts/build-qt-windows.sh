@@ -3,8 +3,9 @@
 # Builds, once, a static release Qt for 64-bit Windows (MinGW-w64, POSIX
 # threads) from Debian's own source of the Qt this machine has, and prints the
 # folder it is installed in. The folder lies in the user's cache directory and
-# is named by the Qt version and a hash of this script, so that changing the
-# script builds a new one; a second call only prints the folder.
+# is named by the Qt version and a hash of this script and of the repository's
+# MinGW-w64 toolchain file, so that changing either builds a new one; a second
+# call only prints the folder.
 #
 #   bash scripts/build-qt-windows.sh            build if needed, print the folder
 #   bash scripts/build-qt-windows.sh --print    print the folder, build nothing
@@ -14,8 +15,10 @@
 set -euo pipefail
 
 script_path=$(readlink -f "${BASH_SOURCE[0]}")
+repo_root=$(dirname "$(dirname "$script_path")")
+# The repository's toolchain file builds both this Qt and the programs.
+toolchain_file=$repo_root/cmake/mingw-w64-x86_64.cmake
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/garbolin
-triplet=x86_64-w64-mingw32
 
 say() { echo "build-qt-windows: $*" >&2; }
 die() {
@@ -31,32 +34,16 @@ if [ -z "$host_version" ]; then
   say "the host Qt (Debian package qt6-base-dev) is not installed; installing it"
 fi
 
-install_missing() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null 2>&1 || die "missing packages (${missing[*]}); run as root to install them"
-    sudo=sudo
-  fi
-  say "installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
 if [ "${1:-}" != --print ]; then
-  install_missing qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
-    cmake ninja-build dpkg-dev perl python3
+  # Its messages go to standard error: standard output is the folder.
+  bash "$repo_root/scripts/install-deps.sh" qt-windows >&2
   host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 fi
 
 # 6.4.2+dfsg-10 -> 6.4.2
 qt_version=${host_version#*:}
 qt_version=${qt_version%%[+~-]*}
-script_hash=$(sha256sum "$script_path" | cut -c1-12)
+script_hash=$(cat "$script_path" "$toolchain_file" | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$qt_version-mingw-w64-static-$script_hash
 stamp=$prefix/.garbolin-complete
 
@@ -144,20 +131,9 @@ for lib in zlib libpng libjpeg freetype harfbuzz-ng pcre2; do
 done
 
 mkdir -p "$prefix"
-# The toolchain lives with the Qt it built: Qt's own qt.toolchain.cmake loads
-# it again for every program built against this Qt.
-cat >"$prefix/mingw-w64-toolchain.cmake" <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER $triplet-gcc-posix)
-set(CMAKE_CXX_COMPILER $triplet-g++-posix)
-set(CMAKE_RC_COMPILER $triplet-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/$triplet)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
+# A copy of the toolchain lives with the Qt it built: Qt's own
+# qt.toolchain.cmake loads it again for every program built against this Qt.
+cp "$toolchain_file" "$prefix/mingw-w64-toolchain.cmake"
 
 jobs=${GARBOLIN_JOBS:-$(nproc 2>/dev/null || echo 2)}
 build=$work/build

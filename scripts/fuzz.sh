@@ -36,30 +36,13 @@ seconds=$2
 
 garbolin_install run
 
-# clang and its libFuzzer runtime, Debian 12's version.
-clang_packages=(clang libclang-rt-14-dev)
-clang_missing=()
-for p in "${clang_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-    clang_missing+=("$p")
-done
-if [ ${#clang_missing[@]} -gt 0 ]; then
-  echo "Installing ${clang_missing[*]} to build the fuzz targets (clang with libFuzzer)."
-  sudo=()
-  if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1; then
-    sudo=(sudo)
+if ! garbolin_install fuzz; then
+  if $if_clang; then
+    echo "fuzz.sh: clang could not be installed; the fuzz run is skipped"
+    exit 0
   fi
-  if ! { [ "$(id -u)" -eq 0 ] || [ ${#sudo[@]} -gt 0 ]; } ||
-    ! "${sudo[@]}" apt-get update -qq ||
-    ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-      --no-install-recommends "${clang_missing[@]}"; then
-    if $if_clang; then
-      echo "fuzz.sh: clang could not be installed; the fuzz run is skipped"
-      exit 0
-    fi
-    echo "fuzz.sh: clang could not be installed (${clang_missing[*]})" >&2
-    exit 1
-  fi
+  echo "fuzz.sh: clang could not be installed" >&2
+  exit 1
 fi
 
 # Warnings are the test build's to check: clang warns about other things.

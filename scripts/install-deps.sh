@@ -9,6 +9,8 @@
 #              of the format and of the desktop files
 #   windows    the Windows cross build and its tests under Wine
 #   authoring  making the committed pictures (icons, screenshot)
+#   fuzz       the fuzz targets: clang and its libFuzzer runtime
+#   qt-windows building the static Qt for Windows (build-qt-windows.sh)
 set -euo pipefail
 
 declare -A why packages
@@ -26,6 +28,11 @@ why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest s
 packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth"
 why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick, qt6ct for the dark look)"
 packages[authoring]="xvfb xauth xdotool librsvg2-bin imagemagick qt6ct"
+why[fuzz]="to build the fuzz targets (clang with libFuzzer)"
+packages[fuzz]="clang libclang-rt-14-dev"
+why[qt-windows]="to build the static Qt for Windows (the host Qt's tools, MinGW-w64, CMake, Ninja, the source package tools)"
+packages[qt-windows]="qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
+  cmake ninja-build dpkg-dev perl python3"
 
 if [ $# -eq 0 ]; then
   echo "usage: install-deps.sh SET... (${!packages[*]})" >&2
@@ -66,4 +73,4 @@ joined=$(printf '%s; ' "${reasons[@]}")
 echo "Installing ${joined%; }."
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
