@@ -123,6 +123,12 @@ class SystemServices {
     // composes); among several, the one with fewer modifiers, then the one
     // the keyboard lists first. Nothing when no such pair types it.
     virtual std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const = 0;
+
+    // The Unicode name of a character ("LATIN SMALL LETTER A WITH ACUTE"),
+    // or for one without a name its code ("<control-0081>"); empty where the
+    // system offers no character names (Windows before 10 version 1903,
+    // which has no ICU of its own).
+    virtual std::string characterName(char32_t character) const = 0;
 };
 
 }  // namespace garbolin

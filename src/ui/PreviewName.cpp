@@ -2,72 +2,15 @@
 #include "PreviewName.h"
 
 #include <QList>
-#include <array>
-#include <cstdint>
 
 #include "Utf8Text.h"
 
 #include "core/Preview.h"
 #include "core/TableGeometry.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <unicode/uchar.h>
-#endif
-
 namespace garbolin::ui {
 
 namespace {
-
-#if defined(_WIN32)
-// Windows carries ICU as a system library (Windows 10 1903 and later); its
-// C interface is looked up when first needed, and absent on older systems.
-using CharNameFunction = std::int32_t(__cdecl*)(std::int32_t, int, char*, std::int32_t, int*);
-constexpr int kUnicodeCharName = 0;   // U_UNICODE_CHAR_NAME
-constexpr int kExtendedCharName = 2;  // U_EXTENDED_CHAR_NAME
-
-CharNameFunction charNameFunction() {
-    static const CharNameFunction function = [] {
-        HMODULE icu = LoadLibraryExW(L"icu.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return icu == nullptr ? CharNameFunction{}
-                              : reinterpret_cast<CharNameFunction>(
-                                    reinterpret_cast<void*>(GetProcAddress(icu, "u_charName")));
-    }();
-    return function;
-}
-
-QString charName(char32_t character, int choice) {
-    const CharNameFunction function = charNameFunction();
-    if (function == nullptr) {
-        return QString();
-    }
-    std::array<char, 128> buffer{};
-    int status = 0;
-    const std::int32_t length =
-        function(static_cast<std::int32_t>(character), choice, buffer.data(),
-                 static_cast<std::int32_t>(buffer.size()), &status);
-    if (status > 0 || length <= 0 || length >= static_cast<std::int32_t>(buffer.size())) {
-        return QString();
-    }
-    return QString::fromLatin1(buffer.data(), length);
-}
-#else
-constexpr int kUnicodeCharName = U_UNICODE_CHAR_NAME;
-constexpr int kExtendedCharName = U_EXTENDED_CHAR_NAME;
-
-QString charName(char32_t character, int choice) {
-    std::array<char, 128> buffer{};
-    UErrorCode status = U_ZERO_ERROR;
-    const std::int32_t length =
-        u_charName(static_cast<UChar32>(character), static_cast<UCharNameChoice>(choice),
-                   buffer.data(), static_cast<std::int32_t>(buffer.size()), &status);
-    if (U_FAILURE(status) || length <= 0 || length >= static_cast<std::int32_t>(buffer.size())) {
-        return QString();
-    }
-    return QString::fromLatin1(buffer.data(), length);
-}
-#endif
 
 // The part of a control character's table text before its Spanish name:
 // the abbreviation and the English name in parentheses.
@@ -92,11 +35,6 @@ bool showsNothing(char32_t character) {
 
 }  // namespace
 
-QString unicodeCharacterName(char32_t character) {
-    const QString name = charName(character, kUnicodeCharName);
-    return name.isEmpty() ? charName(character, kExtendedCharName) : name;
-}
-
 QString previewAccessibleName(int row, const SystemServices& services) {
     if (row < core::kFirstCodeRow || row > core::kLastCodeRow) {
         return QString();
@@ -112,7 +50,7 @@ QString previewAccessibleName(int row, const SystemServices& services) {
         return text;
     }
     const char32_t character = characters.front();
-    const QString name = unicodeCharacterName(character);
+    const QString name = QString::fromStdString(services.characterName(character));
     if (name.isEmpty()) {
         return text;
     }

@@ -7,11 +7,6 @@
 
 namespace garbolin::ui {
 
-// The Unicode name of a character ("LATIN SMALL LETTER A WITH ACUTE"), or
-// for one without a name its code ("<control-0081>"); empty where the
-// system offers no character names.
-QString unicodeCharacterName(char32_t character);
-
 // What a screen reader calls the preview of a table row: the character and
 // its Unicode name ("á, LATIN SMALL LETTER A WITH ACUTE"), the name alone
 // for a blank or invisible character ("SPACE"), and a control character by

@@ -47,6 +47,15 @@ class FakeServices : public SystemServices {
     std::map<std::uint32_t, unsigned> nativeKeys;
     // Dead-key sequences by ANSI byte; a byte not listed has none.
     std::map<std::uint8_t, DeadKeySequence> deadKeySequences;
+    // Unicode names by character; a character not listed has none.
+    std::map<char32_t, std::string> characterNames = {
+        {U'A', "LATIN CAPITAL LETTER A"},
+        {U'&', "AMPERSAND"},
+        {U' ', "SPACE"},
+        {U'\u00A0', "NO-BREAK SPACE"},
+        {U'\u00E1', "LATIN SMALL LETTER A WITH ACUTE"},
+        {U'\u20AC', "EURO SIGN"},
+    };
 
     // Scripts a key: the character `ansi` is typed by virtual key `vk` with
     // shift state `shift`, on a key with scan code `scan` named `name`.
@@ -80,6 +89,7 @@ class FakeServices : public SystemServices {
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
+    std::string characterName(char32_t character) const override;
 };
 
 // A Spanish (Spain) layout with the keys the tests use: letters, digits,

@@ -207,6 +207,20 @@ TEST(LinuxServices, WithoutAKeymapEverythingHasItsFallback) {
     EXPECT_EQ(services.virtualKeyOfKeyEvent(38, XKB_KEY_a), 0U);
 }
 
+TEST(LinuxServices, CharactersAreNamedByTheirUnicodeNameElseTheirCode) {
+    const LinuxServices services(std::nullopt, fixedEnvironment({}));
+    const std::pair<char32_t, const char*> cases[] = {
+        {U'\u00E1', "LATIN SMALL LETTER A WITH ACUTE"},
+        {U'\u20AC', "EURO SIGN"},
+        {U' ', "SPACE"},
+        {U'\u0081', "<control-0081>"},  // a C1 control has no name of its own
+        {U'\uFFFF', "<noncharacter-FFFF>"},
+    };
+    for (const auto& [character, name] : cases) {
+        EXPECT_EQ(services.characterName(character), name) << static_cast<unsigned>(character);
+    }
+}
+
 TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
     const TemporaryFolder dir;
     const std::string file = dir.write("keyboard",

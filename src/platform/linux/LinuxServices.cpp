@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "CharacterNames.h"
 #include "FontFamilies.h"
 #include "Locales.h"
 #include "platform/PlatformServices.h"
@@ -168,6 +169,10 @@ std::optional<DeadKeySequence> LinuxServices::deadKeySequence(std::uint8_t ansiC
         deadKeys_.emplace(keyboardMap_->typingLevels(), table.get());
     }
     return deadKeys_->sequenceFor(codePage_.toUnicode(ansiCharacter));
+}
+
+std::string LinuxServices::characterName(char32_t character) const {
+    return characterNameOf(character);
 }
 
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,

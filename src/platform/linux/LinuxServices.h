@@ -49,6 +49,7 @@ class LinuxServices : public SystemServices {
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
+    std::string characterName(char32_t character) const override;
 
     // The keys of the active layout; null without a keymap.
     const KeyboardMap* keyboardMap() const { return keyboardMap_.get(); }

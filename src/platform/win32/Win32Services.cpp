@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "AnsiText.h"
+#include "CharacterNames.h"
 #include "ControlPanel.h"
 #include "DisplayFonts.h"
 
@@ -126,6 +127,10 @@ std::optional<DeadKeySequence> Win32Services::deadKeySequence(std::uint8_t ansiC
         deadKeys_.emplace(GetKeyboardLayout(0));
     }
     return deadKeys_->sequenceFor(character);
+}
+
+std::string Win32Services::characterName(char32_t character) const {
+    return characterNameOf(character);
 }
 
 }  // namespace garbolin::win32

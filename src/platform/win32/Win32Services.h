@@ -28,6 +28,7 @@ class Win32Services : public SystemServices {
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
+    std::string characterName(char32_t character) const override;
 
   private:
     // Searched when first asked for, on the layout active then: the search
