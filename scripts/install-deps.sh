@@ -5,8 +5,9 @@
 # root, or sudo.
 # Usage: install-deps.sh SET...
 #   run        building and running the program
-#   test       the tests: GoogleTest, benchmarks, Xvfb and X tools, the checks
-#              of the format and of the desktop files
+#   test       the tests: GoogleTest, benchmarks (the start-up benchmark's
+#              X libraries, fontTools and Debian's ascii), Xvfb and X tools,
+#              the checks of the format and of the desktop files
 #   windows    the Windows cross build and its tests under Wine
 #   authoring  making the committed pictures (icons, screenshot)
 #   fuzz       the fuzz targets: clang and its libFuzzer runtime
@@ -19,11 +20,12 @@ packages[run]="cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev libwayland-dev xkb-data
   libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-liberation2"
-why[test]="for the tests (GoogleTest, Google Benchmark, Xvfb and X tools (xprop, xwininfo), weston, clang-format, desktop file and Debian package checks, the accessibility bus with pyatspi, a window manager)"
+why[test]="for the tests (GoogleTest, Google Benchmark, the start-up benchmark's X DAMAGE and XTEST libraries, fontTools and ascii, Xvfb and X tools (xprop, xwininfo), weston, clang-format, desktop file and Debian package checks, the accessibility bus with pyatspi, a window manager)"
 packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-xkb-utils x11-utils xdotool xclip weston
   desktop-file-utils appstream groff-base dpkg-dev file python3-debian
-  dbus dbus-bin at-spi2-core python3-pyatspi openbox"
+  dbus dbus-bin at-spi2-core python3-pyatspi openbox
+  libxdamage-dev libxtst-dev python3-fonttools ascii"
 why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine)"
 packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth"
 why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick, qt6ct for the dark look)"
