@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CharacterSearch.h"
+
+#include <tuple>
+#include <utility>
+
+#include "platform/KeyRules.h"
+
+namespace garbolin::linux_backend {
+
+namespace {
+
+// The characters that Ctrl types with the key of '@', '[', '\', ']', '^' or
+// '_': NUL and 27 to 31.
+bool typesControlWithCtrl(char32_t ascii) {
+    return ascii == U'@' || (ascii >= U'[' && ascii <= U'_');
+}
+
+class Search {
+  public:
+    Search(xkb_layout_index_t layout, std::span<const KeyboardKey> keys, const ShiftStates& states,
+           const KeyOfVirtualKey& keyOfVirtualKey)
+        : layout_(layout), keys_(keys), states_(states), keyOfVirtualKey_(keyOfVirtualKey) {}
+
+    void run();
+    CharacterKeys take() { return std::move(best_); }
+
+  private:
+    bool keepsLevelWithControl(const KeyboardKey& key, const ShiftStateModifiers& mods) const;
+    void offer(char32_t character, const KeyboardKey& key, const ShiftStateModifiers& mods);
+    // The searches for the key of each character, in their own rules.
+    void collectTypedText();
+    void collectKeysOfControlCharacters();
+    void collectControlWithKeys(const ShiftStateModifiers& control);
+    void collectControlWithPunctuation();
+
+    xkb_layout_index_t layout_;
+    std::span<const KeyboardKey> keys_;
+    const ShiftStates& states_;
+    const KeyOfVirtualKey& keyOfVirtualKey_;
+    CharacterKeys best_;
+};
+
+// Whether the key stays on its level when Ctrl joins the other modifiers of
+// `mods`: then Ctrl gives a control character of the key's own.
+bool Search::keepsLevelWithControl(const KeyboardKey& key, const ShiftStateModifiers& mods) const {
+    const ShiftStateModifiers* withoutControl = states_.find(mods.shiftState & ~kCtrlBit);
+    return withoutControl &&
+           xkb_state_key_get_level(mods.stateFor(key), key.keycode, layout_) ==
+               xkb_state_key_get_level(withoutControl->stateFor(key), key.keycode, layout_);
+}
+
+void Search::offer(char32_t character, const KeyboardKey& key, const ShiftStateModifiers& mods) {
+    if (key.virtualKey == 0 || !key.pressable) {
+        return;
+    }
+    const KeyCandidate candidate{
+        mods.rank, key.position->keypad, key.keycode, {key.virtualKey, mods.shiftState}};
+    const auto [held, inserted] = best_.try_emplace(character, candidate);
+    if (!inserted && candidate.betterThan(held->second)) {
+        held->second = candidate;
+    }
+}
+
+void Search::run() {
+    if (!states_.complete()) {
+        return;
+    }
+    collectTypedText();
+    collectKeysOfControlCharacters();
+    if (const ShiftStateModifiers* control = states_.find(kCtrlBit)) {
+        collectControlWithKeys(*control);
+        collectControlWithPunctuation();
+    }
+}
+
+void Search::collectTypedText() {
+    const xkb_mod_mask_t controlOrAlt = states_.controlMask | states_.altMask;
+    for (const ShiftStateModifiers& mods : states_.reachable) {
+        const bool needsControlOrAlt = (mods.shiftState & kAltGrState) != 0 &&
+                                       mods.shiftState != kAltGrState &&
+                                       mods.shiftState != (kAltGrState | kShiftBit);
+        for (const KeyboardKey& key : keys_) {
+            const char32_t c = xkb_keysym_to_utf32(mods.symOf(key));
+            if (!isTypedText(c)) {
+                continue;
+            }
+            // Ctrl or Alt that the key ignores gives no character of its own
+            // (on Windows, Ctrl with a letter gives a control character).
+            if (needsControlOrAlt &&
+                xkb_state_mod_mask_remove_consumed(mods.stateFor(key), key.keycode,
+                                                   mods.mask & controlOrAlt) != 0) {
+                continue;
+            }
+            offer(c, key, mods);
+        }
+    }
+}
+
+// Backspace, Tab, Enter and Esc type their control character themselves
+// (Delete types none).
+void Search::collectKeysOfControlCharacters() {
+    for (const unsigned shiftState : {0U, kShiftBit}) {
+        const ShiftStateModifiers* mods = states_.find(shiftState);
+        if (!mods) {
+            continue;
+        }
+        for (const KeyboardKey& key : keys_) {
+            const xkb_keysym_t sym = mods->symOf(key);
+            const char32_t c = xkb_keysym_to_utf32(sym);
+            if (c != 0 && isAsciiControl(c) && sym != XKB_KEY_Delete && sym != XKB_KEY_KP_Delete) {
+                offer(c, key, *mods);
+            }
+        }
+    }
+}
+
+// Ctrl with a letter types the letter's control character, Ctrl+Enter a
+// line feed and Ctrl+Backspace DEL.
+void Search::collectControlWithKeys(const ShiftStateModifiers& control) {
+    for (char32_t c = 1; c <= 26; ++c) {
+        const unsigned code = 'A' + c - 1;
+        const KeyboardKey* letter = keyOfVirtualKey_(code);
+        // The key of the Latin letter, or on a layout without Latin letters
+        // the key at the letter's US place: X gives the control character
+        // of the one, Windows of both; a key given a spare letter's code
+        // types its own character with Ctrl.
+        const bool ownCode =
+            letter && (isLatinLetter(letter->baseSym) ? letterVirtualKey(letter->baseSym) == code
+                                                      : letter->position->usVirtualKey == code);
+        if (ownCode && keepsLevelWithControl(*letter, control)) {
+            offer(c, *letter, control);
+        }
+    }
+    for (const KeyboardKey& key : keys_) {
+        if (key.baseSym == XKB_KEY_Return || key.baseSym == XKB_KEY_KP_Enter) {
+            offer(0x0A, key, control);
+        } else if (key.baseSym == XKB_KEY_BackSpace) {
+            offer(0x7F, key, control);
+        }
+    }
+}
+
+// The rest of the C0 range: Ctrl with the key of '@', '[', '\', ']', '^' or
+// '_', Shift included where the character needs it.
+void Search::collectControlWithPunctuation() {
+    for (const unsigned shiftState : {kCtrlBit, kCtrlBit | kShiftBit}) {
+        const ShiftStateModifiers* mods = states_.find(shiftState);
+        const ShiftStateModifiers* withoutControl = states_.find(shiftState & ~kCtrlBit);
+        if (!mods || !withoutControl) {
+            continue;
+        }
+        for (const KeyboardKey& key : keys_) {
+            const char32_t ascii = xkb_keysym_to_utf32(withoutControl->symOf(key));
+            if (!key.hasRole && typesControlWithCtrl(ascii) && keepsLevelWithControl(key, *mods)) {
+                offer(ascii & 0x1F, key, *mods);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// Keys of the main block come before the keypad, whatever their shift
+// state, as the layouts of Windows list the keypad last: "*" is Shift+8 on
+// a US keyboard, not the keypad's key that a laptop may not have. Among
+// keys of the same block the lower shift level wins, then the lower key.
+bool KeyCandidate::betterThan(const KeyCandidate& other) const {
+    return std::tie(keypad, rank, keycode) < std::tie(other.keypad, other.rank, other.keycode);
+}
+
+CharacterKeys findCharacterKeys(xkb_layout_index_t layout, std::span<const KeyboardKey> keys,
+                                const ShiftStates& states, const KeyOfVirtualKey& keyOfVirtualKey) {
+    Search search(layout, keys, states, keyOfVirtualKey);
+    search.run();
+    return search.take();
+}
+
+}  // namespace garbolin::linux_backend
