@@ -35,6 +35,15 @@ void secureProcessEnvironment() {
             ::setenv("PATH", kept.c_str(), 1);
         }
     }
+    // The input method reads the compose file named there at the first key,
+    // and a FIFO or a device would block it for ever: the name counts as
+    // missing, as it would if no file were there.
+    if (const char* compose = std::getenv("XCOMPOSEFILE"); compose != nullptr) {
+        struct stat info {};
+        if (::stat(compose, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::unsetenv("XCOMPOSEFILE");
+        }
+    }
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (address != nullptr && *address != '\0') {
         return;

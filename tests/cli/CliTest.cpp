@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // garbolin-table as a user runs it.
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "TextLines.h"
 #include "core/CopyText.h"
 #include "core/Utf8.h"
@@ -268,6 +276,121 @@ TEST(GarbolinTable, HelpAndBadOptions) {
         EXPECT_NE(run.err.find(bad), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     }
+}
+
+// The lines of what the program writes on standard error, each ended by LF.
+std::vector<std::string> messageLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    EXPECT_EQ(start, text.size()) << "text after the last line end";
+    return lines;
+}
+
+// Seconds since a start.
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A FIFO named as the compose file would block its reader until someone
+// writes to it: the table comes from the locale's file all the same, at
+// once. (After 10 seconds the test opens the FIFO itself, so that a
+// program that waits for it ends and the test fails instead of hanging.)
+TEST(GarbolinTable, ComposeFileThatIsAFifoIsPassedOver) {
+    const TemporaryFolder folder;
+    const std::string fifo = (folder.path() / "compose").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> finished = false;
+    std::thread rescue([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!finished && secondsSince(start) < 10) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            ::close(writer);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> environment = spanishSystem();
+    environment.push_back("XCOMPOSEFILE=" + fifo);
+    const TableRun run = runTable({"--dead-keys"}, environment);
+    const double seconds = secondsSince(start);
+    finished = true;
+    rescue.join();
+    EXPECT_LT(seconds, 5);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 256U);
+    EXPECT_EQ(lines[0xE1], " 0225\t\xC3\xA1\t\xC2\xB4, A\t\tE1\t1110 0001\t341\t");
+}
+
+// Values of any length in the locale and keyboard variables: the library's
+// messages and the program's own come as a few short lines.
+TEST(GarbolinTable, MessagesStayShortWhateverTheValues) {
+    const std::string huge(100000, 'q');
+    const std::vector<std::vector<std::string>> environments = {
+        {"XKB_DEFAULT_LAYOUT=es", "LANG=" + huge, "PATH=/usr/bin:/bin"},
+        {"XKB_DEFAULT_LAYOUT=es", "LANG=th_TH.UTF-8", "PATH=/usr/bin:/bin"},
+        {"XKB_DEFAULT_LAYOUT=" + huge, "LANG=C", "PATH=/usr/bin:/bin"},
+        {"XKB_DEFAULT_LAYOUT=es", "XKB_DEFAULT_VARIANT=" + huge, "LANG=C"},
+        {"XKB_DEFAULT_LAYOUT=es", "XKB_DEFAULT_OPTIONS=" + huge, "LANG=C"},
+    };
+    for (const auto& environment : environments) {
+        const TableRun run = runTable({"--dead-keys"}, environment);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(linesOf(run.out).size(), 256U);
+        const std::vector<std::string> lines = messageLines(run.err);
+        EXPECT_LE(lines.size(), 2U) << run.err.substr(0, 2000);
+        for (const std::string& line : lines) {
+            EXPECT_LE(core::utf8Length(line), 300U) << line.substr(0, 400);
+        }
+    }
+}
+
+// An X server that takes the connection and never answers (as a stopped
+// one does: the system accepts for it): after a bounded wait the program
+// says so in one line and reads the keyboard as without a display.
+TEST(GarbolinTable, SilentServerIsGivenUpAfterABoundedWait) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int display = -1;
+    for (int candidate = 90; candidate < 190 && display < 0; ++candidate) {
+        address.sin_port = htons(static_cast<std::uint16_t>(6000 + candidate));
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            display = candidate;
+        }
+    }
+    ASSERT_GE(display, 0) << "no free X port";
+    ASSERT_EQ(::listen(listener, 4), 0);
+
+    // Closing the socket after 20 seconds resets the waiting connection, so
+    // that a program that would wait for ever ends and the test fails.
+    std::atomic<bool> finished = false;
+    std::thread rescue([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!finished && secondsSince(start) < 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ::close(listener);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const TableRun run = runTable({"--info"}, {"DISPLAY=127.0.0.1:" + std::to_string(display),
+                                               "XKB_DEFAULT_LAYOUT=es", "LANG=es_ES.UTF-8"});
+    const double seconds = secondsSince(start);
+    finished = true;
+    rescue.join();
+    EXPECT_LT(seconds, 15);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Idioma del Teclado: Español (España)"), std::string::npos) << run.out;
+    EXPECT_EQ(messageLines(run.err).size(), 1U) << run.err;
+    EXPECT_NE(run.err.find("does not answer"), std::string::npos) << run.err;
 }
 
 // On the X server of $DISPLAY (scripts/with-xvfb.sh), after `setxkbmap es`.

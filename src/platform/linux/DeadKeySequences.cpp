@@ -31,27 +31,6 @@ bool isDeadKeysym(xkb_keysym_t keysym) {
            (keysym >= XKB_KEY_dead_lowline && keysym <= XKB_KEY_dead_longsolidusoverlay);
 }
 
-std::string composeLocale(const Environment& environment) {
-    for (const std::string_view name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        if (auto value = environment(name); value && !value->empty()) {
-            return *value;
-        }
-    }
-    return "C";
-}
-
-XkbComposeTablePtr loadComposeTable(xkb_context* context, const std::string& locale) {
-    if (context == nullptr) {
-        return nullptr;
-    }
-    XkbComposeTablePtr table(
-        xkb_compose_table_new_from_locale(context, locale.c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS));
-    if (!table && locale != "C") {
-        table.reset(xkb_compose_table_new_from_locale(context, "C", XKB_COMPOSE_COMPILE_NO_FLAGS));
-    }
-    return table;
-}
-
 DeadKeySequences::DeadKeySequences(std::span<const KeyLevel> levels, xkb_compose_table* table) {
     const XkbComposeStatePtr state(
         table != nullptr ? xkb_compose_state_new(table, XKB_COMPOSE_STATE_NO_FLAGS) : nullptr);

@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "Environment.h"
+#include "ComposeTable.h"
 #include "KeyboardMap.h"
 #include "platform/KeyRules.h"
 #include "platform/SystemServices.h"
@@ -20,25 +20,8 @@
 
 namespace garbolin::linux_backend {
 
-struct XkbComposeTableUnref {
-    void operator()(xkb_compose_table* table) const { xkb_compose_table_unref(table); }
-};
-struct XkbComposeStateUnref {
-    void operator()(xkb_compose_state* state) const { xkb_compose_state_unref(state); }
-};
-using XkbComposeTablePtr = std::unique_ptr<xkb_compose_table, XkbComposeTableUnref>;
-using XkbComposeStatePtr = std::unique_ptr<xkb_compose_state, XkbComposeStateUnref>;
-
 // Whether a keysym is a dead key.
 bool isDeadKeysym(xkb_keysym_t keysym);
-
-// The locale whose compose table the desktop uses: LC_ALL, LC_CTYPE, LANG,
-// the first one set; "C" when none is.
-std::string composeLocale(const Environment& environment);
-
-// The compose table of the locale, else the C locale's; null when neither
-// loads (no compose files installed).
-XkbComposeTablePtr loadComposeTable(xkb_context* context, const std::string& locale);
 
 class DeadKeySequences {
   public:

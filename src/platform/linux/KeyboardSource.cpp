@@ -14,8 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "ServerWait.h"
 #include "ShellVariables.h"
 #include "WaylandKeyboard.h"
+#include "XkbLog.h"
 
 namespace garbolin::linux_backend {
 
@@ -33,7 +35,9 @@ struct FreeReply {
 XkbContextPtr newContext() {
     // The names are always given explicitly: the XKB_DEFAULT_* variables are
     // read by us, from the environment we are given.
-    return XkbContextPtr(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    routeXkbLog(context.get());
+    return context;
 }
 
 // The atom of the root window's property that holds the rule names.
@@ -96,6 +100,7 @@ std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
     }
     const xkb_rule_names rmlvo{names.rules.c_str(), names.model.c_str(), names.layout.c_str(),
                                names.variant.c_str(), names.options.c_str()};
+    const XkbLogScope log(context.get());  // one line for what the names cause
     XkbKeymapPtr keymap(
         xkb_keymap_new_from_names(context.get(), &rmlvo, XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!keymap) {
@@ -241,7 +246,7 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile) {
     if (const auto display = environment("DISPLAY"); display && !display->empty()) {
-        if (auto keyboard = keyboardFromServer(display->c_str())) {
+        if (auto keyboard = keyboardFromServerWithin(*display, kServerPatience)) {
             return keyboard;
         }
     }
@@ -259,8 +264,8 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
         std::fprintf(stderr,
                      "%s: the configured keyboard layout \"%s\" (variant \"%s\") could not be "
                      "compiled; the US layout is used\n",
-                     program_invocation_short_name, oneLine(names->layout).c_str(),
-                     oneLine(names->variant).c_str());
+                     program_invocation_short_name, shortLine(oneLine(names->layout)).c_str(),
+                     shortLine(oneLine(names->variant)).c_str());
     }
     return keyboardFromNames(RuleNames{"", "pc105", "us", "", ""});
 }

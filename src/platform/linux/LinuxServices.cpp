@@ -6,6 +6,7 @@
 #include "CharacterNames.h"
 #include "FontFamilies.h"
 #include "Locales.h"
+#include "XkbLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/Utf8Encoding.h"
 
@@ -44,7 +45,8 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
     : systemLocale_(systemLocaleName(environment)),
       codePage_(codePage.value_or(0)),
       settingsPrograms_(findKeyboardSettingsPrograms(environment)),
-      composeLocale_(linux_backend::composeLocale(environment)) {
+      composeLocale_(linux_backend::composeLocale(environment)),
+      composeFiles_(linux_backend::userComposeFiles(environment)) {
     systemLanguageId_ = languageIdOfLocale(systemLocale_);
     if (systemLanguageId_ == 0) {
         systemLanguageId_ = kCustomDefaultLocaleId;
@@ -165,7 +167,9 @@ std::optional<DeadKeySequence> LinuxServices::deadKeySequence(std::uint8_t ansiC
     }
     if (!deadKeys_) {
         const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-        const XkbComposeTablePtr table = loadComposeTable(context.get(), composeLocale_);
+        routeXkbLog(context.get());
+        const XkbComposeTablePtr table =
+            loadComposeTable(context.get(), composeLocale_, composeFiles_);
         deadKeys_.emplace(keyboardMap_->typingLevels(), table.get());
     }
     return deadKeys_->sequenceFor(codePage_.toUnicode(ansiCharacter));

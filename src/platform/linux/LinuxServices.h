@@ -67,6 +67,7 @@ class LinuxServices : public SystemServices {
     CodePage codePage_;
     std::vector<SettingsProgram> settingsPrograms_;
     std::string composeLocale_;
+    std::vector<std::string> composeFiles_;  // the user's own, in their order
     // Searched when first asked for: loading the compose table costs more
     // than the rest of the start, and most runs never ask.
     mutable std::optional<DeadKeySequences> deadKeys_;

@@ -10,11 +10,13 @@
 #include <memory>
 
 #include "LayoutDescriptions.h"
+#include "XkbLog.h"
 
 namespace garbolin::linux_backend {
 
-CompositorKeymap::CompositorKeymap()
-    : context_(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES)) {}
+CompositorKeymap::CompositorKeymap() : context_(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES)) {
+    routeXkbLog(context_.get());
+}
 
 void CompositorKeymap::takeKeymap(std::uint32_t format, int fd, std::uint32_t size) {
     if (fd < 0) {

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "XkbLog.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+
+namespace garbolin::linux_backend {
+
+namespace {
+
+void writeLine(const std::string& line) {
+    std::fprintf(stderr, "%s: keyboard library: %s\n", program_invocation_short_name, line.c_str());
+}
+
+// The library's format may hold a configured value of any length; only the
+// start of the text is ever shown, so a fixed buffer is enough.
+void logThroughProgram(xkb_context* context, xkb_log_level /*level*/, const char* format,
+                       va_list arguments) {
+    char text[4 * kShortLineLength];
+    const int written = std::vsnprintf(text, sizeof text, format, arguments);
+    if (written < 0) {
+        return;
+    }
+    std::string line = shortLine(text);
+    if (line.empty()) {
+        return;
+    }
+    if (auto* scope = static_cast<XkbLogScope*>(xkb_context_get_user_data(context))) {
+        scope->add(std::move(line));
+    } else {
+        writeLine(line);
+    }
+}
+
+}  // namespace
+
+std::string shortLine(std::string_view message) {
+    std::string line;
+    std::size_t characters = 0;
+    std::size_t cutAt = 0;  // where the line ends when it must be cut
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) {  // a character starts
+            if (characters == kShortLineLength - 3) {
+                cutAt = line.size();
+            }
+            if (characters == kShortLineLength) {
+                line.resize(cutAt);
+                line += "...";
+                return line;
+            }
+            ++characters;
+        }
+        line += byte < 0x20 || byte == 0x7F ? ' ' : c;
+    }
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line;
+}
+
+void routeXkbLog(xkb_context* context) {
+    if (context != nullptr) {
+        xkb_context_set_user_data(context, nullptr);
+        xkb_context_set_log_fn(context, logThroughProgram);
+    }
+}
+
+XkbLogScope::XkbLogScope(xkb_context* context)
+    : context_(context), previous_(context ? xkb_context_get_user_data(context) : nullptr) {
+    if (context_ != nullptr) {
+        xkb_context_set_log_fn(context_, logThroughProgram);
+        xkb_context_set_user_data(context_, this);
+    }
+}
+
+XkbLogScope::~XkbLogScope() {
+    if (context_ != nullptr) {
+        xkb_context_set_user_data(context_, previous_);
+    }
+    if (messages_ != 0 && !dismissed_) {
+        writeLine(first_);
+    }
+}
+
+void XkbLogScope::add(std::string line) {
+    if (messages_++ == 0) {
+        first_ = std::move(line);
+    }
+}
+
+}  // namespace garbolin::linux_backend
