@@ -73,6 +73,19 @@ fi
 # One line: what is installed, and what for.
 joined=$(printf '%s; ' "${reasons[@]}")
 echo "Installing ${joined%; }."
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+
+# apt and the packages' scripts print progress and notes by the hundred;
+# they are shown only when the install fails.
+apt_log=$(mktemp)
+trap 'rm -f "$apt_log"' EXIT
+quiet_apt() {
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NONINTERACTIVE_SEEN=true \
+    apt-get -qq -o DPkg::Lock::Timeout=600 -o Dpkg::Use-Pty=0 -o Dpkg::Progress-Fancy=0 \
+    -o APT::Color=0 "$@" >"$apt_log" 2>&1 </dev/null; then
+    cat "$apt_log" >&2
+    echo "install-deps: apt-get $1 failed" >&2
+    exit 1
+  fi
+}
+quiet_apt update
+quiet_apt install -y --no-install-recommends "${missing[@]}"

@@ -12,8 +12,12 @@ if [ "${1:-}" = --table ]; then
   shift
 fi
 
-garbolin_install run
-garbolin_build_program "$program"
+# The install and the build speak on standard error: standard output is the
+# program's alone (`run.sh --table | head`).
+{
+  garbolin_install run
+  garbolin_build_program "$program"
+} >&2
 if [ "$program" = garbolin ]; then
   exec "$build_dir/src/app/garbolin" "$@"
 fi

@@ -10,7 +10,19 @@ source "$(dirname "$0")/lib/prelude.sh"
 
 garbolin_install run test
 
+# The toolkit makes a runtime folder in /tmp when the session has none; the
+# tests get one of their own, removed at the end.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 cmake -S . -B "$build_dir" -DGARBOLIN_WERROR=ON -DGARBOLIN_BUILD_TESTS=ON -DGARBOLIN_BUILD_BENCHMARKS=ON
+# A folder configured before keeps its build type (the Install section's
+# Release build, say): the tests run on whatever it is, and say so.
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+echo "Testing the ${build_type:-default (no optimisation)} build in $build_dir."
 cmake --build "$build_dir" -j "$jobs"
 (cd "$build_dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
 

@@ -10,9 +10,25 @@ wine_program=$1 wineserver_program=$2
 export WINEPREFIX=$3 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 shift 3
 
+# The server's socket folder in /tmp is named by the prefix's device and
+# inode; it goes with the server, and its parent when nothing else is in it.
+server_folder() {
+  [ -d "$WINEPREFIX" ] || return 0
+  local device inode
+  read -r device inode < <(stat -c '%D %i' "$WINEPREFIX")
+  printf 'server-%s-%x' "$device" "$inode"
+}
 stop_wine() {
   "$wineserver_program" -k 2>/dev/null
   "$wineserver_program" -w 2>/dev/null
+  local name folder
+  name=$(server_folder)
+  [ -n "$name" ] || return 0
+  for folder in /tmp/wine-*/"$name" /tmp/.wine-"$(id -u)"/"$name"; do
+    [ -d "$folder" ] || continue
+    rm -rf "$folder"
+    rmdir "$(dirname "$folder")" 2>/dev/null || true
+  done
 }
 trap stop_wine EXIT
 

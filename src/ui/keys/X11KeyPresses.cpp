@@ -11,9 +11,16 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 // xcb/xkb.h names a struct field `explicit`, which C++ reserves.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit xcb_explicit
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #include <xkbcommon/xkbcommon-x11.h>
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
