@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 #include "UiHarness.h"
@@ -184,6 +185,30 @@ class ColourContrastTest : public QObject {
     Q_OBJECT
   private slots:
     void cleanup() { QApplication::setPalette(QPalette()); }
+
+    // The measure itself, against the published ratios of the relative
+    // luminance formula (sRGB channels linearised).
+    void contrastRatioMatchesReferencePairs_data() {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << QColor("#ffffff") << QColor("#000000") << 21.0;
+        QTest::newRow("black on white") << QColor("#000000") << QColor("#ffffff") << 21.0;
+        QTest::newRow("same colour") << QColor("#2a82da") << QColor("#2a82da") << 1.0;
+        QTest::newRow("#767676 on white") << QColor("#767676") << QColor("#ffffff") << 4.54;
+        QTest::newRow("#777777 on white") << QColor("#777777") << QColor("#ffffff") << 4.48;
+        QTest::newRow("blue on white") << QColor("#0000ff") << QColor("#ffffff") << 8.59;
+        QTest::newRow("red on white") << QColor("#ff0000") << QColor("#ffffff") << 4.00;
+        QTest::newRow("green on white") << QColor("#008000") << QColor("#ffffff") << 5.14;
+        QTest::newRow("navy on light grey") << QColor("#000080") << QColor("#d4d0c8") << 10.41;
+    }
+    void contrastRatioMatchesReferencePairs() {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrastRatio(first, second) - ratio) < 0.01,
+                 qPrintable(QString::number(contrastRatio(first, second))));
+    }
 
     void counterpartsReachTheContrast_data() {
         QTest::addColumn<QColor>("designed");
