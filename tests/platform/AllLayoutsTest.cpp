@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The key search on every layout and variant of the installed XKB rules:
-// each answer is pressed on the keymap itself. A key text fails when its
-// keys type something else (false), when it names no key (blank), when its
-// name belongs to more than one key (shared), or when a key types the
-// character and the search gives none (missing).
+// The truth of the key texts, on every layout and variant of the system's
+// keyboard rules: each text is read as a person reads it (modifiers, then a
+// key name) and pressed on the keymap itself. A text fails when its keys
+// type something else (false), when it names no key (blank), when its name
+// belongs to more than one key (shared), or when a key types the character
+// and the column gives no text (missing). The key column's texts are asked
+// for every byte of the code page; the key search for every other character
+// the keys type.
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "KeymapServices.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
 #include "platform/SystemServices.h"
@@ -31,12 +36,6 @@ using namespace linux_backend;
 
 constexpr const char* kRulesList = "/usr/share/X11/xkb/rules/evdev.lst";
 constexpr const char* kModel = "pc105";
-
-struct Layout {
-    std::string layout;
-    std::string variant;
-    std::string describe() const { return variant.empty() ? layout : layout + "(" + variant + ")"; }
-};
 
 // The layouts and variants of the rules' list: "! layout" lines give
 // "  name  description", "! variant" lines "  name  layout: description".
@@ -70,28 +69,41 @@ bool isLatinLetter(xkb_keysym_t sym) {
     return (sym >= XKB_KEY_a && sym <= XKB_KEY_z) || (sym >= XKB_KEY_A && sym <= XKB_KEY_Z);
 }
 
-// A key of the keymap that a pc105 keyboard has.
-struct PhysicalKey {
-    xkb_keycode_t keycode;
-    const KeyPosition* position;
+// A key text as a person reads it: the modifiers held, then the key.
+struct ReadKeyText {
+    bool shift = false, ctrl = false, alt = false, altGr = false;
+    std::string keyName;
 };
+
+ReadKeyText read(std::string_view text) {
+    ReadKeyText parsed;
+    const std::pair<std::string_view, bool ReadKeyText::*> words[] = {
+        {"Mayús+ ", &ReadKeyText::shift}, {"Shift+ ", &ReadKeyText::shift},
+        {"Ctrl+ ", &ReadKeyText::ctrl},   {"Alt+ ", &ReadKeyText::alt},
+        {"AltGr+ ", &ReadKeyText::altGr},
+    };
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [word, flag] : words) {
+            if (text.starts_with(word)) {
+                parsed.*flag = true;
+                text.remove_prefix(word.size());
+                found = true;
+            }
+        }
+    }
+    parsed.keyName = text;
+    return parsed;
+}
 
 class LayoutChecker {
   public:
-    LayoutChecker(const LinuxServices& services)
+    LayoutChecker(const LinuxServices& services, bool spanishUi)
         : services_(services),
+          spanishUi_(spanishUi),
           keymap_(services.keyboardMap()->keymap()),
-          layout_(services.keyboardMap()->layout()) {
-        for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap_);
-             kc <= std::min<xkb_keycode_t>(255, xkb_keymap_max_keycode(keymap_)); ++kc) {
-            const char* name = xkb_keymap_key_get_name(keymap_, kc);
-            const KeyPosition* position = name ? keyPositionOfName(name) : nullptr;
-            if (position && isOnKeyboard(*position, kModel) &&
-                std::none_of(keys_.begin(), keys_.end(),
-                             [&](const PhysicalKey& k) { return k.position == position; })) {
-                keys_.push_back({kc, position});
-            }
-        }
+          layout_(services.keyboardMap()->layout()),
+          keys_(physicalKeys(keymap_)) {
         shiftKey_ = keyWithBaseSym(XKB_KEY_Shift_L);
         controlKey_ = keyWithBaseSym(XKB_KEY_Control_L);
         altKey_ = keyWithBaseSym(XKB_KEY_Alt_L);
@@ -102,8 +114,9 @@ class LayoutChecker {
         }
     }
 
-    // Every fault of the layout, one line each.
-    std::vector<std::string> faults(const std::set<char32_t>& alsoAsked) {
+    // Every fault of the layout, one line each. `codePage` is the services'
+    // own: its bytes are asked through the key column.
+    std::vector<std::string> faults(const CodePage& codePage, const std::set<char32_t>& alsoAsked) {
         std::set<char32_t> asked = typedCharacters();
         const std::set<char32_t> typed = asked;
         asked.insert(alsoAsked.begin(), alsoAsked.end());
@@ -112,7 +125,19 @@ class LayoutChecker {
         }
         asked.insert(0x7F);
         for (const char32_t c : asked) {
-            check(c, typed.contains(c));
+            // Code 3 reads "Ctrl+ C" on every layout, by the column's own
+            // rule: its key comes from the search like the rest.
+            if (const auto byte = codePage.fromUnicode(c); byte && c != 0 && c != 3) {
+                check(c, core::keyText(*byte, services_, spanishUi_), typed.contains(c));
+            } else if (const auto stroke = services_.keyboardMap()->keyForCharacter(c)) {
+                const unsigned scanCode = services_.scanCodeOfVirtualKey(stroke->virtualKey);
+                check(c,
+                      core::modifierPrefix(stroke->shiftState, spanishUi_) +
+                          (scanCode ? services_.keyNameOfScanCode(scanCode) : std::string()),
+                      typed.contains(c));
+            } else {
+                check(c, "", typed.contains(c));
+            }
         }
         return std::move(faults_);
     }
@@ -168,7 +193,7 @@ class LayoutChecker {
                     typed.insert(c);
                 }
             };
-            if (key.position->keypad) {
+            if (key.key->keypad) {
                 add(numLock.get());
                 continue;
             }
@@ -190,7 +215,7 @@ class LayoutChecker {
     std::vector<const PhysicalKey*> keysNamed(const std::string& name) const {
         std::vector<const PhysicalKey*> named;
         for (const PhysicalKey& key : keys_) {
-            if (services_.keyNameOfScanCode(key.position->scanCode) == name) {
+            if (services_.keyNameOfScanCode(key.key->scanCode) == name) {
                 named.push_back(&key);
             }
         }
@@ -208,22 +233,38 @@ class LayoutChecker {
         return !graphic;
     }
 
-    void check(char32_t c, bool typed) {
-        const auto scan = services_.keyboardMap()->keyForCharacter(c);
-        if (!scan) {
+    // What Windows types with Ctrl where X types nothing or the key's own
+    // character: a line feed with Enter, DEL with Backspace, and with a key
+    // that carries no Latin letter the control character of the letter of
+    // its US place.
+    static char32_t windowsControlCharacter(const PhysicalKey& key, xkb_keysym_t base,
+                                            char32_t asked, char32_t produced) {
+        if (base == XKB_KEY_Return || base == XKB_KEY_KP_Enter) {
+            return 0x0A;
+        }
+        if (base == XKB_KEY_BackSpace) {
+            return 0x7F;
+        }
+        if (asked >= 1 && asked <= 26 &&
+            static_cast<char32_t>(key.key->usLetter) == U'A' + asked - 1 && !isLatinLetter(base)) {
+            return asked;
+        }
+        return produced;
+    }
+
+    void check(char32_t c, const std::string& text, bool typed) {
+        if (text.empty()) {
             if (typed) {
                 fault(c, "", "missing");
             }
             return;
         }
-        const unsigned scanCode = services_.scanCodeOfVirtualKey(scan->virtualKey);
-        const std::string name = scanCode ? services_.keyNameOfScanCode(scanCode) : std::string();
-        const std::string text = core::modifierPrefix(scan->shiftState, false) + name;
-        if (isBlank(name)) {
+        const ReadKeyText keys = read(text);
+        if (isBlank(keys.keyName)) {
             fault(c, text, "blank");
             return;
         }
-        const std::vector<const PhysicalKey*> named = keysNamed(name);
+        const std::vector<const PhysicalKey*> named = keysNamed(keys.keyName);
         if (named.empty()) {
             fault(c, text, "no key has the name");
             return;
@@ -231,49 +272,35 @@ class LayoutChecker {
         if (named.size() > 1) {
             fault(c, text, "shared by " + std::to_string(named.size()) + " keys");
         }
-        const unsigned s = scan->shiftState;
         std::vector<xkb_keycode_t> held;
-        if ((s & kShiftBit) != 0) {
-            held.push_back(shiftKey_);
-        }
-        if ((s & (kCtrlBit | kAltBit)) == (kCtrlBit | kAltBit)) {
-            held.push_back(levelThreeKey_);
-        } else {
-            if ((s & kCtrlBit) != 0) {
-                held.push_back(controlKey_);
+        const auto hold = [&](bool wanted, xkb_keycode_t key) {
+            if (wanted) {
+                held.push_back(key);
             }
-            if ((s & kAltBit) != 0) {
-                held.push_back(altKey_);
-            }
-        }
+        };
+        hold(keys.shift, shiftKey_);
+        hold(keys.altGr, levelThreeKey_);
+        hold(keys.ctrl, controlKey_);
+        hold(keys.alt, altKey_);
         if (std::find(held.begin(), held.end(), XKB_KEYCODE_INVALID) != held.end()) {
             fault(c, text, "no key for a modifier");
             return;
         }
         for (const PhysicalKey* key : named) {
             XkbStatePtr state(xkb_state_new(keymap_));
-            xkb_state_update_mask(state.get(), 0, 0, key->position->keypad ? numLockMask_ : 0, 0, 0,
+            xkb_state_update_mask(state.get(), 0, 0, key->key->keypad ? numLockMask_ : 0, 0, 0,
                                   layout_);
             for (const xkb_keycode_t modifier : held) {
                 xkb_state_update_key(state.get(), modifier, XKB_KEY_DOWN);
             }
             char32_t produced = xkb_state_key_get_utf32(state.get(), key->keycode);
-            const xkb_keysym_t base = xkb_state_key_get_one_sym(state.get(), key->keycode);
-            // Windows' own control characters where X has none.
-            if ((s & kCtrlBit) != 0 && (base == XKB_KEY_Return || base == XKB_KEY_KP_Enter)) {
-                produced = 0x0A;
-            } else if ((s & kCtrlBit) != 0 && base == XKB_KEY_BackSpace) {
-                produced = 0x7F;
-            } else if ((s & kCtrlBit) != 0 && c >= 1 && c <= 26 &&
-                       key->position->usVirtualKey == 'A' + c - 1 && !isLatinLetter(base)) {
-                // A key without a Latin letter takes the letter of its US
-                // place, as on Windows, and Ctrl with it types that letter's
-                // control character; X leaves the key's own character.
-                produced = c;
+            if (keys.ctrl) {
+                produced = windowsControlCharacter(
+                    *key, xkb_state_key_get_one_sym(state.get(), key->keycode), c, produced);
             }
             if (produced != c) {
                 std::ostringstream what;
-                what << "false: key " << key->position->xkbName << " types U+" << std::hex
+                what << "false: key " << key->key->xkbName << " types U+" << std::hex
                      << std::uppercase << static_cast<std::uint32_t>(produced);
                 fault(c, text, what.str());
             }
@@ -281,6 +308,7 @@ class LayoutChecker {
     }
 
     const LinuxServices& services_;
+    bool spanishUi_;
     xkb_keymap* keymap_;
     xkb_layout_index_t layout_;
     std::vector<PhysicalKey> keys_;
@@ -296,10 +324,6 @@ TEST(AllLayouts, TheRulesListManyLayouts) {
     EXPECT_GT(listedLayouts().size(), 500U) << kRulesList;
 }
 
-void PrintTo(const Layout& layout, std::ostream* out) {
-    *out << layout.describe();
-}
-
 class AllLayouts : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(AllLayouts, EveryKeyTextIsTrue) {
@@ -307,11 +331,12 @@ TEST_P(AllLayouts, EveryKeyTextIsTrue) {
     auto keyboard = keyboardFromNames({"evdev", kModel, layout.layout, layout.variant, ""});
     if (!keyboard) {
         // setxkbmap turns down the same layouts; nobody can set them.
-        GTEST_SKIP() << layout.describe() << " does not compile";
+        GTEST_SKIP() << describe(layout) << " does not compile";
     }
     const LinuxServices services(std::move(keyboard),
                                  fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/nonexistent"}}));
     ASSERT_NE(services.keyboardMap(), nullptr);
+    const bool spanishUi = core::chooseInterfaceLanguage(services).spanishUi;
 
     // Besides what the keys type: every character the search found a key
     // for, and the code page of the layout's language, so that a key found
@@ -324,24 +349,18 @@ TEST_P(AllLayouts, EveryKeyTextIsTrue) {
     for (const char32_t c : services.keyboardMap()->characters()) {
         alsoAsked.insert(c);
     }
-    const std::vector<std::string> faults = LayoutChecker(services).faults(alsoAsked);
+    const std::vector<std::string> faults =
+        LayoutChecker(services, spanishUi).faults(CodePage(services.ansiCodePage()), alsoAsked);
 
     std::string report;
     for (const std::string& f : faults) {
         report += "\n  " + f;
     }
-    EXPECT_TRUE(faults.empty()) << layout.describe() << ": " << faults.size() << " faults"
-                                << report;
+    EXPECT_TRUE(faults.empty()) << describe(layout) << ": " << faults.size() << " faults" << report;
 }
 
 std::string testName(const ::testing::TestParamInfo<Layout>& info) {
-    std::string name = std::to_string(info.index) + "_" + info.param.describe();
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            ch = '_';
-        }
-    }
-    return name;
+    return std::to_string(info.index) + "_" + testNameOf(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, AllLayouts, ::testing::ValuesIn(listedLayouts()), testName);

@@ -32,6 +32,10 @@ struct SequenceCase {
     std::string_view expected;
 };
 
+void PrintTo(const SequenceCase& c, std::ostream* out) {
+    *out << describe(c.layout) << " code " << int{c.code};
+}
+
 class DeadKeyText : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(DeadKeyText, NamesTheDeadKeyAndTheSecondKey) {
@@ -42,7 +46,7 @@ TEST_P(DeadKeyText, NamesTheDeadKeyAndTheSecondKey) {
         << describe(c.layout) << " code " << int{c.code};
 }
 
-constexpr Layout kEs{"es", ""}, kFr{"fr", ""}, kDe{"de", ""}, kUsIntl{"us", "intl"}, kPt{"pt", ""},
+const Layout kEs{"es", ""}, kFr{"fr", ""}, kDe{"de", ""}, kUsIntl{"us", "intl"}, kPt{"pt", ""},
     kLatam{"latam", ""}, kBr{"br", ""};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{kLatam, 0xFC, "Mayús+ ´, U"}, SequenceCase{kLatam, 0xE2, "AltGr+ {, A"},
         SequenceCase{kLatam, '^', "AltGr+ {, ESPACIO"}, SequenceCase{kBr, 0xE3, "~, A"},
         SequenceCase{kBr, 0xE2, "Shift+ ~, A"}, SequenceCase{kBr, 0xE9, "´, E"},
-        SequenceCase{kBr, 0xFC, "Shift+ 6, U"}));
+        SequenceCase{kBr, 0xFC, "Shift+ 6, U"}),
+    [](const auto& info) {
+        return testNameOf(info.param.layout) + "_" + std::to_string(info.param.code);
+    });
 
 TEST(DeadKeySequences, FallBackToTheCLocaleTable) {
     const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
@@ -78,7 +85,7 @@ TEST(DeadKeySequences, FallBackToTheCLocaleTable) {
 
 // --- The truth test -------------------------------------------------------
 
-constexpr Layout kTruthLayouts[] = {kEs, kFr, kDe, kUsIntl, kPt, kLatam, kBr, {"it", ""}};
+const Layout kTruthLayouts[] = {kEs, kFr, kDe, kUsIntl, kPt, kLatam, kBr, {"it", ""}};
 
 constexpr std::array<unsigned, 4> kShiftStates = {0, kShiftBit, kAltGrState,
                                                   kShiftBit | kAltGrState};
@@ -98,13 +105,9 @@ class Keyboard {
                               layout_);
         shift_ = keyWithSym(keymap_, layout_, XKB_KEY_Shift_L);
         altGr_ = keyWithSym(keymap_, layout_, XKB_KEY_ISO_Level3_Shift);
-        for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
-            const char* name = xkb_keymap_key_get_name(keymap_, kc);
-            const auto* position = name ? linux_backend::keyPositionOfName(name) : nullptr;
-            if (position && linux_backend::isOnKeyboard(*position, "pc105")) {
-                keycodeOfScanCode_.emplace(position->scanCode, kc);
-                keys_.push_back(kc);
-            }
+        for (const PhysicalKey& key : physicalKeys(keymap_)) {
+            keycodeOfScanCode_.emplace(key.key->scanCode, key.keycode);
+            keys_.push_back(key.keycode);
         }
     }
 
@@ -146,6 +149,15 @@ class Keyboard {
     std::map<unsigned, xkb_keycode_t> keycodeOfScanCode_;
     std::vector<xkb_keycode_t> keys_;
 };
+
+// Whether a keysym begins a sequence of the compose table: what a dead key
+// is to the desktop.
+bool startsSequence(xkb_compose_table* table, xkb_keysym_t sym) {
+    const linux_backend::XkbComposeStatePtr state(
+        xkb_compose_state_new(table, XKB_COMPOSE_STATE_NO_FLAGS));
+    xkb_compose_state_feed(state.get(), sym);
+    return xkb_compose_state_get_status(state.get()) == XKB_COMPOSE_COMPOSING;
+}
 
 // The character the compose state gives for two keysyms, 0 for none or
 // more than one.
@@ -197,7 +209,7 @@ TEST_P(DeadKeyTruth, EverySequenceTypesItsCharacterAndNoneIsMissing) {
         ASSERT_NE(second, XKB_KEYCODE_INVALID);
         const xkb_keysym_t deadSym = keyboard.press(dead, sequence->deadKey.shiftState);
         const xkb_keysym_t secondSym = keyboard.press(second, sequence->secondKey.shiftState);
-        EXPECT_TRUE(linux_backend::isDeadKeysym(deadSym));
+        EXPECT_TRUE(startsSequence(table.get(), deadSym));
         EXPECT_EQ(static_cast<std::uint32_t>(compose(table.get(), deadSym, secondSym)),
                   static_cast<std::uint32_t>(codePage.toUnicode(byte)));
         ++shown;
@@ -213,7 +225,7 @@ TEST_P(DeadKeyTruth, EverySequenceTypesItsCharacterAndNoneIsMissing) {
                 continue;
             }
             const xkb_keysym_t deadSym = keyboard.press(dead, deadState);
-            if (!linux_backend::isDeadKeysym(deadSym)) {
+            if (!startsSequence(table.get(), deadSym)) {
                 continue;
             }
             for (const xkb_keycode_t second : keyboard.keys()) {
