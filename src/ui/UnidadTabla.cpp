@@ -82,6 +82,7 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     for (int c = 0; c < core::kTableColumns; ++c) {
         StringGrid1->setColWidth(c, kColumnWidths[c]);
     }
+    StringGrid1->setOwnerDrawnColumn(core::kCharacterColumn);
     StringGrid1->setPopupMenu(PopupMenu2);
     SpeedButton2->setPopupMenu(PopupMenu1);
     setFixedSize(kClientWidth, kClientHeight);
@@ -323,6 +324,12 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
         QFont font = canvas->font();
         font.setFamily(ComboBox1->Text());
         font.setPointSize(12);
+        // No font has the control characters: drawn from the chosen font
+        // alone they show the same missing-glyph box, without the toolkit
+        // asking every installed family for them first.
+        if (core::codeOfRow(ARow) < 0x20) {
+            font.setStyleStrategy(QFont::NoFontMerging);
+        }
         canvas->setFont(font);
         const QBrush background = canvas->brush();
         canvas->setPen(readableTextColour(

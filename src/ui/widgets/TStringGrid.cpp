@@ -252,8 +252,10 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
     painter.setBackground(background);
     painter.fillRect(rect, background);
     painter.setPen(foreground);
-    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     Cells(column, row));
+    if (fixed || column != ownerDrawnColumn_) {
+        painter.drawText(rect.adjusted(2, 2, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Cells(column, row));
+    }
 
     int state = 0;
     if (selected) {

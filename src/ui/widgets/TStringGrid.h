@@ -67,6 +67,10 @@ class TStringGrid : public QAbstractScrollArea {
     // part of the grid; the header row is always at the top).
     QRect cellRect(int column, int row) const;
 
+    // A column whose cells the DrawCell handler paints whole: the grid
+    // fills their background but draws no text of its own there.
+    void setOwnerDrawnColumn(int column) { ownerDrawnColumn_ = column; }
+
     // The menu shown on a right click (the grid does not own it).
     void setPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
@@ -116,6 +120,7 @@ class TStringGrid : public QAbstractScrollArea {
     QPoint current_{0, 1};
     int topRow_ = 1;
     int leftOffset_ = 0;  // horizontal scroll in pixels
+    int ownerDrawnColumn_ = -1;
     QPainter* canvas_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
 
