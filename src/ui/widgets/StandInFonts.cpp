@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "native/FontMatch.h"
+
 namespace garbolin::ui {
 
 namespace {
@@ -29,20 +31,43 @@ void substituteDialogFamily() {
     QFont::insertSubstitutions(kDesignedDialogFamily, substitutes);
 }
 
-// What the toolkit draws for a family name.
+bool sameFamily(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// What the toolkit draws for a family name: the system's match in one step
+// where it has one, else the toolkit's own answer.
 QString drawnFamily(const QString& name) {
-    const QString drawn = QFontInfo(QFont(name)).family();
-    return drawn.isEmpty() || drawn.compare(name, Qt::CaseInsensitive) == 0 ? name : drawn;
+    QString drawn = systemFontMatch(name);
+    if (drawn.isEmpty()) {
+        drawn = QFontInfo(QFont(name)).family();
+    }
+    return drawn.isEmpty() || sameFamily(drawn, name) ? name : drawn;
+}
+
+// The toolkit's answer for "MS Sans Serif": the family itself where
+// installed, else the first installed of its substitutes, else its fallback.
+QString dialogFamily() {
+    substituteDialogFamily();
+    if (systemFontMatch(kDesignedDialogFamily).isEmpty()) {
+        return drawnFamily(kDesignedDialogFamily);  // the toolkit asks the system itself
+    }
+    QStringList candidates{kDesignedDialogFamily};
+    candidates += QFont::substitutes(kDesignedDialogFamily);
+    for (const QString& candidate : candidates) {
+        const QString matched = systemFontMatch(candidate);
+        if (sameFamily(matched, candidate)) {
+            return matched;
+        }
+    }
+    return drawnFamily(kDesignedDialogFamily);
 }
 
 }  // namespace
 
 QString installedFamily(const QString& designed) {
     if (designed.compare(kDesignedDialogFamily, Qt::CaseInsensitive) == 0) {
-        static const QString kDialog = [] {
-            substituteDialogFamily();
-            return drawnFamily(kDesignedDialogFamily);
-        }();
+        static const QString kDialog = dialogFamily();
         return kDialog;
     }
     if (designed.compare(kDesignedTableFamily, Qt::CaseInsensitive) == 0) {

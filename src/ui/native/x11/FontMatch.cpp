@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "native/FontMatch.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace garbolin::ui {
+
+namespace {
+struct DestroyPattern {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, DestroyPattern>;
+}  // namespace
+
+// The pattern the toolkit's fallback sorts by: the family, upright, with
+// the configuration's and the default substitutions.
+QString systemFontMatch(const QString& family) {
+    const Pattern pattern(FcPatternCreate());
+    if (!pattern) {
+        return {};
+    }
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* matched = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch ||
+        matched == nullptr) {
+        return {};
+    }
+    return QString::fromUtf8(reinterpret_cast<const char*>(matched));
+}
+
+}  // namespace garbolin::ui
