@@ -50,6 +50,12 @@ TForm1::TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle)
     Label4->setText(contactAddress());
     Label4->resize(kLinkWidth, Label4->heightForWidth(kLinkWidth));
 
+    // The language switch and the mail link are reached by Tab after the
+    // OK button, and pressed by Enter or Space.
+    Label12->setActivation(TLabel::Activation::Button);
+    Label4->setActivation(TLabel::Activation::Link);
+    setTabOrder(BitBtn1, Label12);
+    setTabOrder(Label12, Label4);
     applyTexts(core::aboutOpensInSpanish(keyboardLayoutHandle));
     move(kDesignedPosition);
 }
@@ -64,6 +70,10 @@ void TForm1::applyTexts(bool spanish) {
     const QString linkHint = fromUtf8(texts.linkHint.pick(spanish));
     Label4->setProperty("hint", linkHint);
     Label4->setToolTip(linkHint);
+    Label4->setAccessibleDescription(linkHint);
+    // What the box says, for a screen reader to read when it opens.
+    setAccessibleDescription(Label1->text() + QStringLiteral(". ") + Label8->text() +
+                             QStringLiteral(" ") + Label2->text());
 }
 
 void TForm1::BitBtn1Click() {

@@ -16,6 +16,7 @@
 
 #include "OuterSize.h"
 #include "PreviewName.h"
+#include "SpokenCells.h"
 #include "UnidadAbout.h"
 #include "UnidadAyuda.h"
 #include "UnidadLetra.h"
@@ -32,6 +33,7 @@
 #include "keys/KeyTranslator.h"
 #include "widgets/AboveTopMost.h"
 #include "widgets/FontPictures.h"
+#include "widgets/GridAccessible.h"
 #include "widgets/ReadableColours.h"
 #include "widgets/StandInFonts.h"
 #include "widgets/TBitBtn.h"
@@ -88,6 +90,7 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     setFixedSize(kClientWidth, kClientHeight);
     StringGrid1->setFocus();
     autoSizeLabels();
+    reachFromTheKeyboard();
 
     hintTracker_ = new THintTracker([this](const QString& hint) { setStatusMessage(hint); }, this);
     qApp->installEventFilter(this);
@@ -172,6 +175,16 @@ void TASCII::FormCreate() {
 
     // 8. The keyboard type.
     Label4->setText(QString::fromStdString(core::keyboardTypeText(services_, SpanishUi)));
+
+    // What screen readers hear of the table where its cells show nothing.
+    StringGrid1->setAccessibleName(fromUtf8(core::kTableSpokenName.pick(SpanishUi)));
+    setCellSpeech(*StringGrid1, CellSpeech{[this](int column, int row) {
+                                               return spokenCellName(*StringGrid1, column, row,
+                                                                     services_, SpanishUi);
+                                           },
+                                           [this](int column, int row) {
+                                               return spokenCellDescription(column, row, services_);
+                                           }});
 }
 
 void TASCII::applyEnglishTexts() {
@@ -194,6 +207,29 @@ void TASCII::applyEnglishTexts() {
         }
     }
     autoSizeLabels();
+}
+
+// The controls a mouse reaches by clicking, reached by Tab after the grid,
+// the buttons and the font list: the value labels (whose help bubbles
+// F1, Shift+F10 and the Menu key open), Change and About. The headings
+// label their values and the font list for screen readers.
+void TASCII::reachFromTheKeyboard() {
+    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label6),
+                             static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(Label4),
+                             static_cast<QWidget*>(SpeedButton1)}) {
+        control->setFocusPolicy(Qt::TabFocus);
+    }
+    QWidget* previous = ComboBox1;
+    for (QWidget* next : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label6),
+                          static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(Label4),
+                          static_cast<QWidget*>(SpeedButton1)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    Label7->setBuddy(ComboBox1);
+    Label2->setBuddy(Label1);
+    Label5->setBuddy(Label6);
+    Label3->setBuddy(Label4);
 }
 
 // The headings size themselves to their captions, as their layout asks
@@ -270,7 +306,11 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TASCII::FormKeyDown(uint Key) {
-    StringGrid1->setFocus();
+    // A modifier, or a key of the focused control's own, leaves the focus
+    // where it is: the key it modifies may be meant for that control.
+    if (keys_ == nullptr || keys_->keyDownTakesFocus()) {
+        StringGrid1->setFocus();
+    }
     setStatusMessage(QString::fromStdString(core::keyDownMessage(Key, SpanishUi)));
 }
 

@@ -91,6 +91,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
   private:
     void applyEnglishTexts();
     void autoSizeLabels();
+    void reachFromTheKeyboard();
     const std::vector<core::TableRow>& shownRows() const;
     const std::string& shownCell(int column, int row) const;
     QMessageBox::StandardButton message(

@@ -9,7 +9,10 @@
 
 #include "PreviewName.h"
 #include "UiHarness.h"
+#include "widgets/TComboBox.h"
+#include "widgets/TLabel.h"
 #include "widgets/TPanel.h"
+#include "widgets/TPopupMenu.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TStringGrid.h"
 
@@ -34,16 +37,21 @@ class AccessibilityTest : public QObject {
         QCOMPARE(table->columnCount(), 6);
         QCOMPARE(table->columnDescription(1), QStringLiteral("Character"));
 
-        // The row of "A" (code 65), cell by cell, with its header cells.
+        // The row of "A" (code 65), cell by cell, with its header cells,
+        // brought into view.
+        h.window.StringGrid1->setRow(66);
+        // The scripted keyboard has no key for it: the key cell is spoken.
+        QVERIFY(h.window.StringGrid1->Cells(2, 66).isEmpty());
         const QStringList expected = {
             h.window.StringGrid1->Cells(0, 66), QStringLiteral("A"),
-            h.window.StringGrid1->Cells(2, 66), QStringLiteral("41"),
+            QStringLiteral("no key"),           QStringLiteral("41"),
             h.window.StringGrid1->Cells(4, 66), h.window.StringGrid1->Cells(5, 66)};
         for (int c = 0; c < 6; ++c) {
             QAccessibleInterface* cell = table->cellAt(65, c);
             QVERIFY(cell != nullptr);
             QCOMPARE(cell->role(), QAccessible::Cell);
             QCOMPARE(cell->text(QAccessible::Name), expected[c]);
+            QCOMPARE(cell->text(QAccessible::Value), h.window.StringGrid1->Cells(c, 66));
             QAccessibleTableCellInterface* position = cell->tableCellInterface();
             QCOMPARE(position->rowIndex(), 65);
             QCOMPARE(position->columnIndex(), c);
@@ -51,10 +59,19 @@ class AccessibilityTest : public QObject {
             QCOMPARE(position->columnHeaderCells().front()->text(QAccessible::Name),
                      h.window.StringGrid1->Cells(c, 0));
             QCOMPARE(position->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
-            // Cells are children of the table, found again by their index.
+            // Cells in view are children of the table, found again by
+            // their index.
             QCOMPARE(grid->child(grid->indexOfChild(cell)), cell);
             QCOMPARE(cell->parent(), grid);
         }
+        // The children are the header and the rows in view: reading the
+        // window child by child asks about what is on screen.
+        const int inView = h.window.StringGrid1->VisibleRowCount();
+        QVERIFY2(grid->childCount() >= 6 * (1 + inView) && grid->childCount() <= 6 * (2 + inView),
+                 qPrintable(QString::number(grid->childCount())));
+        QCOMPARE(grid->indexOfChild(table->cellAt(0, 1)), -1);  // far above the rows in view
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("NUL (Null)"));
+        QCOMPARE(grid->child(1)->role(), QAccessible::ColumnHeader);
     }
 
     void currentCellFollowsTheKeys() {
@@ -78,6 +95,99 @@ class AccessibilityTest : public QObject {
         h.window.Todas1Click();
         QCOMPARE(table->selectedRowCount(), 256);
         QVERIFY(table->isRowSelected(0) && table->isRowSelected(255));
+    }
+
+    // Cells whose text says nothing useful are spoken by name, in the
+    // interface language; what they show stays.
+    void cellsSpeakUsefully_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const int character = 1;
+        const int keys = 2;
+        QTest::newRow("CR") << false << 14 << character << "CR (Carriage return)"
+                            << "";
+        QTest::newRow("CR in Spanish") << true << 14 << character << "CR (Retorno de carro)"
+                                       << "";
+        QTest::newRow("tab") << false << 10 << character << "HT (Horizontal tabulation)"
+                             << "";
+        QTest::newRow("n with tilde") << false << 0xF1 + 1 << character << "ñ"
+                                      << "LATIN SMALL LETTER N WITH TILDE";
+        QTest::newRow("space") << false << 33 << character << "SPACE"
+                               << "SPACE";
+        QTest::newRow("no-break space") << true << 0xA0 + 1 << character << "NO-BREAK SPACE"
+                                        << "NO-BREAK SPACE";
+        QTest::newRow("a key cell with no key") << false << 0xF1 + 1 << keys << "no key"
+                                                << "";
+        QTest::newRow("in Spanish") << true << 0xAE + 1 << keys << "sin tecla"
+                                    << "";
+        QTest::newRow("hexadecimal") << false << 0xF1 + 1 << 3 << "F1"
+                                     << "";
+    }
+    void cellsSpeakUsefully() {
+        QFETCH(bool, spanish);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Harness h(spanish ? garbolin::testing::spanishFake() : FakeServices());
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(h.window.StringGrid1)->tableInterface();
+        QAccessibleInterface* cell = table->cellAt(row - 1, column);
+        QCOMPARE(cell->text(QAccessible::Name), name);
+        QCOMPARE(cell->text(QAccessible::Description), description);
+        QCOMPARE(cell->text(QAccessible::Value), h.window.StringGrid1->Cells(column, row));
+    }
+
+    // The main window is a frame named by its caption, holding the named
+    // table and the status bar; the headings label their values.
+    void windowReadsAsANamedFrame() {
+        Harness h(garbolin::testing::spanishFake());
+        h.window.show();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&h.window);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Garbolin"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(h.window.StatusBar1)->parent(), frame);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(h.window.StringGrid1)->text(QAccessible::Name),
+            QStringLiteral("Tabla de caracteres"));
+        const struct {
+            QWidget* value;
+            QWidget* heading;
+        } labelled[] = {{h.window.ComboBox1, h.window.Label7},
+                        {h.window.Label1, h.window.Label2},
+                        {h.window.Label6, h.window.Label5},
+                        {h.window.Label4, h.window.Label3}};
+        for (const auto& pair : labelled) {
+            const auto relations =
+                QAccessible::queryAccessibleInterface(pair.value)->relations(QAccessible::Label);
+            QVERIFY2(relations.size() == 1 && relations.front().first->object() == pair.heading,
+                     qPrintable(pair.value->objectName()));
+        }
+    }
+
+    // The grid's menu: the dead-key item is a check item whose state is
+    // told.
+    void deadKeyItemIsACheckItem() {
+        Harness h;
+        h.window.show();
+        h.window.PopupMenu2->popup(h.window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(h.window.PopupMenu2));
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(h.window.PopupMenu2);
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            if (menu->child(i)->text(QAccessible::Name) == h.window.Teclasmuertas1->text()) {
+                item = menu->child(i);
+            }
+        }
+        QVERIFY(item != nullptr);
+        QVERIFY(item->state().checkable);
+        QVERIFY(!item->state().checked);
+        h.window.showDeadKeySequences(true);
+        QVERIFY(item->state().checked);
+        h.window.PopupMenu2->close();
     }
 
     void statusBarReadsItsText() {

@@ -435,14 +435,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(h.window.StringGrid1->Row(), row);
     }
 
+    // A modifier's own press names the key and leaves the focus, so that
+    // the key it modifies still reaches the font list; a key that types
+    // moves the focus to the grid.
     void keyOnTheFontListMovesTheFocusToTheGrid() {
         Harness h(spanishFake());
         h.window.ComboBox1->setFocus();
         QCOMPARE(h.window.focusWidget(), h.window.ComboBox1);
         press(h.window, {Qt::Key_Shift, Qt::ShiftModifier, 0x10, {}});
-        QCOMPARE(h.window.focusWidget(), h.window.StringGrid1);
+        QCOMPARE(h.window.focusWidget(), h.window.ComboBox1);
         QCOMPARE(h.window.StatusBar1->SimpleText(),
                  QStringLiteral("Tecla Virtual: [Hex] 10\tMayúscula"));
+        press(h.window, {Qt::Key_A, Qt::NoModifier, 0x41, QStringLiteral("a")});
+        QCOMPARE(h.window.focusWidget(), h.window.StringGrid1);
+        QCOMPARE(h.window.StringGrid1->Row(), 'a' + 1);
     }
 
     void tabIsTheGridsOwnKey() {
@@ -488,8 +494,10 @@ class MainWindowTest : public QObject {
         QTest::newRow("a letter is an ordinary key")
             << KeyStroke{Qt::Key_A, none, 0x41, "a"} << "BitBtn2"
             << "StringGrid1" << 0 << true;
-        QTest::newRow("Space is an ordinary key")
-            << KeyStroke{Qt::Key_Space, none, 0x20, " "} << "BitBtn2"
+        QTest::newRow("Space presses it") << KeyStroke{Qt::Key_Space, none, 0x20, " "} << "BitBtn2"
+                                          << "BitBtn2" << 1 << false;
+        QTest::newRow("Shift+Space is an ordinary key")
+            << KeyStroke{Qt::Key_Space, Qt::ShiftModifier, 0x20, " "} << "BitBtn2"
             << "StringGrid1" << 0 << true;
     }
     void keysOnAFocusedButton() {

@@ -69,4 +69,39 @@ inline void press(ui::TASCII& window, const KeyStroke& stroke) {
     QCoreApplication::processEvents();
 }
 
+// The same key as a keyboard sends it: the press of each modifier it is
+// held with comes first (Ctrl, then Shift, then Alt), each to the control
+// that has the focus at the time, and their releases after the key.
+inline void pressWithModifiers(ui::TASCII& window, const KeyStroke& stroke) {
+    struct Modifier {
+        Qt::KeyboardModifier flag;
+        int key;
+        quint32 virtualKey;
+    };
+    const Modifier modifiers[] = {{Qt::ControlModifier, Qt::Key_Control, 0x11},
+                                  {Qt::ShiftModifier, Qt::Key_Shift, 0x10},
+                                  {Qt::AltModifier, Qt::Key_Alt, 0x12}};
+    const auto target = [&window]() -> QWidget* {
+        return window.focusWidget() != nullptr ? window.focusWidget() : &window;
+    };
+    Qt::KeyboardModifiers held;
+    std::vector<Modifier> pressed;
+    for (const Modifier& modifier : modifiers) {
+        if (stroke.modifiers & modifier.flag) {
+            held |= modifier.flag;
+            QKeyEvent down(QEvent::KeyPress, modifier.key, held, 0, modifier.virtualKey, 0);
+            QCoreApplication::sendEvent(target(), &down);
+            QCoreApplication::processEvents();
+            pressed.push_back(modifier);
+        }
+    }
+    press(window, stroke);
+    for (auto it = pressed.rbegin(); it != pressed.rend(); ++it) {
+        QKeyEvent up(QEvent::KeyRelease, it->key, held, 0, it->virtualKey, 0);
+        held &= ~it->flag;
+        QCoreApplication::sendEvent(target(), &up);
+    }
+    QCoreApplication::processEvents();
+}
+
 }  // namespace garbolin::testing

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "keys/X11KeyPresses.h"
+#include "native/InputMethods.h"
 
 namespace garbolin::ui {
 
@@ -37,48 +38,64 @@ bool isDeadKey(int key) {
     return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
 }
 
-// What the window does with a key before any key-down is delivered: on a
-// control other than the grid Tab moves the focus; on a focused button the
-// arrow keys move the focus too (not with Alt), and Enter alone presses it;
-// on the font list Alt+Down, Alt+Up and F4 open its list. Ctrl+Tab and
-// Ctrl+Shift+Tab move the focus on every control, the grid included (which
-// keeps Tab for itself), as Qt's controls that keep Tab do.
-enum class DialogKey { None, MovesFocus, PressesButton, OpensList, FocusNext, FocusPrevious };
-
-DialogKey dialogKeyOf(const QObject* control, const QKeyEvent& key, bool grid) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-    if (tab && (modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
-        const bool backwards = key.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-        return backwards ? DialogKey::FocusPrevious : DialogKey::FocusNext;
-    }
-    if (grid) {
-        return DialogKey::None;  // the grid keeps Tab and the arrow keys for itself
-    }
-    if (tab) {
-        return DialogKey::MovesFocus;
-    }
-    if (qobject_cast<const QComboBox*>(control) != nullptr) {
-        const bool altArrow =
-            (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) && modifiers == Qt::AltModifier;
-        const bool f4 = key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier;
-        return altArrow || f4 ? DialogKey::OpensList : DialogKey::None;
-    }
-    if (qobject_cast<const QAbstractButton*>(control) == nullptr) {
-        return DialogKey::None;
-    }
-    switch (key.key()) {
+DialogKeyName dialogKeyNameOf(int key) {
+    switch (key) {
+        case Qt::Key_Tab:
+            return DialogKeyName::Tab;
+        case Qt::Key_Backtab:
+            return DialogKeyName::Backtab;
         case Qt::Key_Left:
+            return DialogKeyName::Left;
         case Qt::Key_Right:
+            return DialogKeyName::Right;
         case Qt::Key_Up:
+            return DialogKeyName::Up;
         case Qt::Key_Down:
-            return (modifiers & Qt::AltModifier) ? DialogKey::None : DialogKey::MovesFocus;
+            return DialogKeyName::Down;
+        case Qt::Key_PageUp:
+            return DialogKeyName::PageUp;
+        case Qt::Key_PageDown:
+            return DialogKeyName::PageDown;
+        case Qt::Key_Home:
+            return DialogKeyName::Home;
+        case Qt::Key_End:
+            return DialogKeyName::End;
         case Qt::Key_Return:
+            return DialogKeyName::Return;
         case Qt::Key_Enter:
-            return modifiers == Qt::NoModifier ? DialogKey::PressesButton : DialogKey::None;
+            return DialogKeyName::Enter;
+        case Qt::Key_Space:
+            return DialogKeyName::Space;
+        case Qt::Key_F1:
+            return DialogKeyName::F1;
+        case Qt::Key_F4:
+            return DialogKeyName::F4;
+        case Qt::Key_F10:
+            return DialogKeyName::F10;
+        case Qt::Key_Menu:
+            return DialogKeyName::Menu;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            return DialogKeyName::Modifier;
         default:
-            return DialogKey::None;
+            return DialogKeyName::Other;
     }
+}
+
+DialogKeyModifiers dialogModifiersOf(Qt::KeyboardModifiers modifiers) {
+    return {(modifiers & Qt::ShiftModifier) != 0, (modifiers & Qt::ControlModifier) != 0,
+            (modifiers & Qt::AltModifier) != 0};
 }
 
 }  // namespace
@@ -94,24 +111,6 @@ KeyTranslator::KeyTranslator(QWidget& window, const QWidget& grid, SystemService
 
 KeyTranslator::~KeyTranslator() = default;
 
-void KeyTranslator::acceptInputMethods(QWidget& window) {
-#if !defined(Q_OS_WIN)
-    // The desktop's input method composes only for a control that accepts
-    // input methods; on any other it hands a dead key on alone, the
-    // key-down takes the focus to the grid, and the letter that follows no
-    // longer composes there. So every control that can take the focus
-    // accepts them. (Windows keeps a pending dead key in the thread's
-    // keyboard state, whatever has the focus.)
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->focusPolicy() != Qt::NoFocus) {
-            control->setAttribute(Qt::WA_InputMethodEnabled);
-        }
-    }
-#else
-    Q_UNUSED(window);
-#endif
-}
-
 bool KeyTranslator::isKeyTarget(const QObject* watched) const {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (widget == nullptr || widget->window() != &window_) {
@@ -120,6 +119,19 @@ bool KeyTranslator::isKeyTarget(const QObject* watched) const {
     // The key goes first to the focused control; seeing it there only
     // keeps its later trip up to the parents from counting twice.
     return widget == focusedControl();
+}
+
+ControlKind KeyTranslator::controlKindOf(const QObject* control) const {
+    if (control == &grid_) {
+        return ControlKind::Grid;
+    }
+    if (qobject_cast<const QAbstractButton*>(control) != nullptr) {
+        return ControlKind::Button;
+    }
+    if (qobject_cast<const QComboBox*>(control) != nullptr) {
+        return ControlKind::FontList;
+    }
+    return ControlKind::Other;
 }
 
 QWidget* KeyTranslator::focusedControl() const {
@@ -142,7 +154,7 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ContextMenu: {
             const auto& menu = static_cast<const QContextMenuEvent&>(*event);
             return menu.reason() == QContextMenuEvent::Keyboard && !resendingMenuRequest_ &&
-                   isKeyTarget(watched) && menuKeyPressed(menu);
+                   isKeyTarget(watched) && menuKeyPressed(watched, menu);
         }
         default:
             return false;
@@ -180,11 +192,11 @@ bool KeyTranslator::keyEvent(QObject* watched, QEvent& event) {
 bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
     const PendingKeyPresses::Arrival arrival = pendingPresses_.arrived(key.nativeScanCode());
     raiseKeptKeyDowns(arrival.kept);
-    const bool menuKey = key.key() == Qt::Key_Menu;
-    const bool raisedByRequest = menuKey && menuKeyDownByRequest_;
-    menuKeyDownByRequest_ = false;
-    menuKeyDownByPress_ = menuKey && !raisedByRequest;
-    switch (dialogKeyOf(watched, key, watched == &grid_)) {
+    const bool keyDownDue = menuKeys_.pressed(key.key() == Qt::Key_Menu) && !arrival.alreadyRaised;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const DialogKey action = dialogKeyOf(controlKindOf(watched), dialogKeyNameOf(key.key()),
+                                         dialogModifiersOf(modifiers));
+    switch (action) {
         case DialogKey::PressesButton:
             static_cast<QAbstractButton*>(watched)->click();
             return true;
@@ -200,17 +212,24 @@ bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
         case DialogKey::MovesFocus:
             return false;
         case DialogKey::None:
+        case DialogKey::KeepsFocus:
+        case DialogKey::OpensMenu:
             break;
     }
-    previewKey(key, !arrival.alreadyRaised && !raisedByRequest);
-    // Shift+F10 asks for the menu of the control that has the focus, as the
-    // Menu key does: after the key-down, so at the current cell of the grid.
-    if (key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+    previewKey(key, keyDownDue, keyDownGoesToGrid(action));
+    // Shift+F10 (and F1 off the grid) asks for the menu of the control that
+    // has the focus, as the Menu key does: after the key-down, so at the
+    // current cell of the grid. The Menu key's own request opens its menu.
+    const bool shiftF10 = key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+    if (key.key() != Qt::Key_Menu && (shiftF10 || action == DialogKey::OpensMenu)) {
         QWidget* target = focusedControl();
         const QRect cursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QPoint inside = cursor.isValid() ? cursor.center() : target->rect().center();
         openFocusedControlsMenu(target->mapToGlobal(inside), key.modifiers());
         return true;
+    }
+    if (action == DialogKey::KeepsFocus) {
+        return false;  // the control's own key (or a modifier, which does nothing)
     }
     // The key-down has taken the focus to the grid: the button it left does
     // nothing more with the key.
@@ -221,14 +240,20 @@ bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
 // too, before the press itself on X11; by the time the press comes, the
 // popup menu has the keyboard. The key-down comes first, then the menu of
 // the control that has the focus after it.
-bool KeyTranslator::menuKeyPressed(const QContextMenuEvent& menu) {
-    if (!menuKeyDownByPress_) {
-        emit keyDown(kApplicationsKey);
-        menuKeyDownByRequest_ = true;
+bool KeyTranslator::menuKeyPressed(const QObject* watched, const QContextMenuEvent& menu) {
+    if (menuKeys_.menuRequested()) {
+        const DialogKey action =
+            dialogKeyOf(controlKindOf(watched), DialogKeyName::Menu, DialogKeyModifiers{});
+        raiseKeyDown(kApplicationsKey, keyDownGoesToGrid(action));
     }
-    menuKeyDownByPress_ = false;
     openFocusedControlsMenu(menu.globalPos(), menu.modifiers());
     return true;
+}
+
+void KeyTranslator::raiseKeyDown(uint key, bool takesFocus) {
+    keyDownTakesFocus_ = takesFocus;
+    emit keyDown(key);
+    keyDownTakesFocus_ = true;
 }
 
 void KeyTranslator::openFocusedControlsMenu(const QPoint& globalPosition,
@@ -258,14 +283,15 @@ void KeyTranslator::moveFocus(bool forward) {
 
 void KeyTranslator::raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses) {
     for (const NativeKeyPress& press : presses) {
-        emit keyDown(services_.virtualKeyOfKeyEvent(press.scanCode, press.virtualKey));
+        raiseKeyDown(services_.virtualKeyOfKeyEvent(press.scanCode, press.virtualKey), true);
     }
 }
 
-void KeyTranslator::previewKey(const QKeyEvent& event, bool raiseKeyDown) {
-    if (raiseKeyDown) {
-        emit keyDown(
-            services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()));
+void KeyTranslator::previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus) {
+    if (keyDownDue) {
+        raiseKeyDown(
+            services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()),
+            takesFocus);
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool altGr = (modifiers & Qt::GroupSwitchModifier) ||

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "keys/DialogKeys.h"
+#include "keys/MenuKeyPresses.h"
 #include "keys/PendingKeyPresses.h"
 #include "platform/SystemServices.h"
 
@@ -33,6 +35,11 @@ class KeyTranslator : public QObject {
     // yet accounted for.
     PendingKeyPresses& pendingPresses() { return pendingPresses_; }
 
+    // Whether the key-down being raised takes the focus to the grid: false
+    // for a modifier, or a key of the focused control's own, on a control
+    // other than the grid. True outside a key-down.
+    bool keyDownTakesFocus() const { return keyDownTakesFocus_; }
+
   signals:
     void keyDown(uint key);
     void keyPress(uchar code);
@@ -42,18 +49,19 @@ class KeyTranslator : public QObject {
     bool event(QEvent* event) override;
 
   private:
-    static void acceptInputMethods(QWidget& window);
     bool isKeyTarget(const QObject* watched) const;
+    ControlKind controlKindOf(const QObject* control) const;
     // The control that has the focus, or the window when none has.
     QWidget* focusedControl() const;
     // A key event of the window's key target; returns whether it is done
     // with.
     bool keyEvent(QObject* watched, QEvent& event);
     bool keyPressed(QObject* watched, const QKeyEvent& key);
-    bool menuKeyPressed(const QContextMenuEvent& menu);
+    bool menuKeyPressed(const QObject* watched, const QContextMenuEvent& menu);
+    void raiseKeyDown(uint key, bool takesFocus);
     void openFocusedControlsMenu(const QPoint& globalPosition, Qt::KeyboardModifiers modifiers);
     void moveFocus(bool forward);
-    void previewKey(const QKeyEvent& event, bool raiseKeyDown);
+    void previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus);
     void raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses);
     void postCharacters(const QString& text);
 
@@ -62,12 +70,11 @@ class KeyTranslator : public QObject {
     SystemServices& services_;
     PendingKeyPresses pendingPresses_;
     std::unique_ptr<KeyPressWatch> keyPressWatch_;
-    // The Menu key's key-down, raised by whichever of its two events came
-    // first: its key press, or the menu request the window system makes
-    // of it.
-    bool menuKeyDownByPress_ = false;
-    bool menuKeyDownByRequest_ = false;
+    MenuKeyPresses menuKeys_;
+    // The window's own menu request to the focused control is not the
+    // window system's.
     bool resendingMenuRequest_ = false;
+    bool keyDownTakesFocus_ = true;
 };
 
 }  // namespace garbolin::ui

@@ -2,10 +2,9 @@
 #include "Accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <algorithm>
-#include <map>
 
+#include "GridAccessible.h"
+#include "TLabel.h"
 #include "TPanel.h"
 #include "TStatusBar.h"
 #include "TStringGrid.h"
@@ -13,242 +12,6 @@
 namespace garbolin::ui {
 
 namespace {
-
-// One cell of the grid: a header cell (row 0) or a cell of a row below it.
-class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
-  public:
-    GridCell(TStringGrid* grid, int column, int row) : grid_(grid), column_(column), row_(row) {}
-
-    bool isValid() const override {
-        return grid_ != nullptr && column_ < grid_->ColCount() && row_ < grid_->RowCount();
-    }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(grid_);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QString text(QAccessible::Text t) const override {
-        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) {
-            return QString();
-        }
-        return grid_->Cells(column_, row_);
-    }
-    void setText(QAccessible::Text, const QString&) override {}  // cells are never edited
-
-    QRect rect() const override {
-        if (!isValid()) {
-            return QRect();
-        }
-        const QRect cell = grid_->cellRect(column_, row_);
-        return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-    }
-    QAccessible::Role role() const override {
-        return row_ == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        if (!isValid()) {
-            state.invalid = true;
-            return state;
-        }
-        if (row_ == 0) {
-            return state;
-        }
-        state.selectable = true;
-        state.focusable = true;
-        state.selected = isSelected();
-        state.focused = grid_->hasFocus() && grid_->Row() == row_ && grid_->Col() == column_;
-        const QRect inView = grid_->cellRect(column_, row_);
-        state.offscreen = !grid_->viewport()->rect().intersects(inView) || row_ < grid_->TopRow() ||
-                          row_ >= grid_->TopRow() + grid_->VisibleRowCount();
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
-
-    // The table's rows are the grid's rows below the header.
-    bool isSelected() const override {
-        if (row_ == 0) {
-            return false;
-        }
-        const core::GridRect s = grid_->Selection();
-        return column_ >= s.left && column_ <= s.right && row_ >= s.top && row_ <= s.bottom;
-    }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    int columnIndex() const override { return column_; }
-    int rowIndex() const override { return row_ - 1; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    QAccessibleInterface* table() const override { return parent(); }
-
-  private:
-    QPointer<TStringGrid> grid_;
-    int column_;
-    int row_;
-};
-
-// The grid as a table. Its children are the header cells and then the
-// cells row by row; cells are made when first asked for and kept.
-class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
-  public:
-    explicit GridTable(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~GridTable() override {
-        for (const auto& [index, id] : cells_) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-
-    TStringGrid* grid() const { return static_cast<TStringGrid*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) {
-            return static_cast<QAccessibleTableInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    int childCount() const override { return grid()->ColCount() * grid()->RowCount(); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) {
-            return nullptr;
-        }
-        return gridCell(index % grid()->ColCount(), index / grid()->ColCount());
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == nullptr || child->parent() != this) {
-            return -1;
-        }
-        auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-        if (cell == nullptr) {
-            return -1;
-        }
-        const int row = child->role() == QAccessible::ColumnHeader ? 0 : cell->rowIndex() + 1;
-        return row * grid()->ColCount() + cell->columnIndex();
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint point = grid()->viewport()->mapFromGlobal(QPoint(x, y));
-        const int last =
-            std::min(grid()->RowCount() - 1, grid()->TopRow() + grid()->VisibleRowCount());
-        for (int row = grid()->TopRow() - 1; row <= last; ++row) {
-            const int shown = row < grid()->TopRow() ? 0 : row;  // the header first
-            for (int c = 0; c < grid()->ColCount(); ++c) {
-                if (grid()->cellRect(c, shown).contains(point)) {
-                    return gridCell(c, shown);
-                }
-            }
-        }
-        return nullptr;
-    }
-    QAccessibleInterface* focusChild() const override {
-        if (!grid()->hasFocus()) {
-            return nullptr;
-        }
-        return gridCell(grid()->Col(), grid()->Row());
-    }
-
-    // The table's rows are the grid's rows below the header.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
-            return nullptr;
-        }
-        return gridCell(column, row + 1);
-    }
-    int columnCount() const override { return grid()->ColCount(); }
-    int rowCount() const override { return grid()->RowCount() - 1; }
-    QString columnDescription(int column) const override { return grid()->Cells(column, 0); }
-    QString rowDescription(int) const override { return QString(); }
-
-    int selectedCellCount() const override {
-        const core::GridRect s = grid()->Selection();
-        return (s.right - s.left + 1) * (s.bottom - s.top + 1);
-    }
-    QList<QAccessibleInterface*> selectedCells() const override {
-        QList<QAccessibleInterface*> cells;
-        const core::GridRect s = grid()->Selection();
-        for (int row = s.top; row <= s.bottom; ++row) {
-            for (int c = s.left; c <= s.right; ++c) {
-                cells.append(gridCell(c, row));
-            }
-        }
-        return cells;
-    }
-    // A row counts as selected when the selection spans all its columns.
-    int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
-    QList<int> selectedRows() const override {
-        QList<int> rows;
-        const core::GridRect s = grid()->Selection();
-        if (s.left == 0 && s.right == grid()->ColCount() - 1) {
-            for (int row = s.top; row <= s.bottom; ++row) {
-                rows.append(row - 1);
-            }
-        }
-        return rows;
-    }
-    int selectedColumnCount() const override { return static_cast<int>(selectedColumns().size()); }
-    QList<int> selectedColumns() const override {
-        QList<int> columns;
-        const core::GridRect s = grid()->Selection();
-        if (s.top == 1 && s.bottom == grid()->RowCount() - 1) {
-            for (int c = s.left; c <= s.right; ++c) {
-                columns.append(c);
-            }
-        }
-        return columns;
-    }
-    bool isRowSelected(int row) const override { return selectedRows().contains(row); }
-    bool isColumnSelected(int column) const override { return selectedColumns().contains(column); }
-    // Selecting from a screen reader selects the whole row or column.
-    bool selectRow(int row) override {
-        if (row < 0 || row >= rowCount()) {
-            return false;
-        }
-        grid()->setSelection(QPoint(0, row + 1), QPoint(grid()->ColCount() - 1, row + 1));
-        return true;
-    }
-    bool selectColumn(int column) override {
-        if (column < 0 || column >= columnCount()) {
-            return false;
-        }
-        grid()->setSelection(QPoint(column, 1), QPoint(column, grid()->RowCount() - 1));
-        return true;
-    }
-    bool unselectRow(int) override { return false; }  // the selection is never empty
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
-    QAccessibleInterface* gridCell(int column, int row) const {
-        const int index = row * grid()->ColCount() + column;
-        auto found = cells_.find(index);
-        if (found == cells_.end()) {
-            // The registry owns the cell; the table deletes it when it goes.
-            auto* cell = new GridCell(grid(), column, row);
-            found = cells_.emplace(index, QAccessible::registerAccessibleInterface(cell)).first;
-        }
-        return QAccessible::accessibleInterface(found->second);
-    }
-
-  private:
-    mutable std::map<int, QAccessible::Id> cells_;
-};
-
-QList<QAccessibleInterface*> GridCell::columnHeaderCells() const {
-    if (row_ == 0 || grid_ == nullptr) {
-        return {};
-    }
-    auto* table = static_cast<GridTable*>(QAccessible::queryAccessibleInterface(grid_));
-    return {table->gridCell(column_, 0)};
-}
 
 // The status bar, named by the text it shows (a tab shows as a blank).
 class StatusBarText : public QAccessibleWidget {
@@ -264,9 +27,56 @@ class StatusBarText : public QAccessibleWidget {
     }
 };
 
+// A label that works as a link or a button: pressed by the screen reader's
+// action as by Enter, Space or a click.
+class ActivatableLabel : public QAccessibleWidget {
+  public:
+    ActivatableLabel(TLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return label()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            label()->activate();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    TLabel* label() const { return static_cast<TLabel*>(widget()); }
+};
+
+// A top-level window of the program's own (not a dialog): a frame, named
+// by its caption, that holds the status bar.
+bool isOwnWindow(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget != nullptr && widget->isWindow() &&
+           widget->metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
 QAccessibleInterface* accessibleInterfaceFor(const QString& /*className*/, QObject* object) {
+    if (isOwnWindow(object)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (auto* label = qobject_cast<TLabel*>(object)) {
+        switch (label->activation()) {
+            case TLabel::Activation::Link:
+                return new ActivatableLabel(label, QAccessible::Link);
+            case TLabel::Activation::Button:
+                return new ActivatableLabel(label, QAccessible::Button);
+            case TLabel::Activation::None:
+                return nullptr;
+        }
+    }
     if (auto* grid = qobject_cast<TStringGrid*>(object)) {
-        return new GridTable(grid);
+        return newGridAccessible(grid);
     }
     if (auto* bar = qobject_cast<TStatusBar*>(object)) {
         return new StatusBarText(bar);
@@ -277,41 +87,10 @@ QAccessibleInterface* accessibleInterfaceFor(const QString& /*className*/, QObje
     return nullptr;
 }
 
-int childIndex(const TStringGrid* grid, QPoint cell) {
-    return cell.y() * grid->ColCount() + cell.x();
-}
-
 }  // namespace
 
 void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleInterfaceFor);
-}
-
-void notifyCurrentCellMoved(TStringGrid* grid) {
-    if (!QAccessible::isActive()) {
-        return;  // no screen reader listens
-    }
-    const int current = childIndex(grid, QPoint(grid->Col(), grid->Row()));
-    if (grid->hasFocus()) {
-        QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(current);
-        QAccessible::updateAccessibility(&focus);
-    }
-    notifySelectionChanged(grid);
-}
-
-void notifySelectionChanged(TStringGrid* grid) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    const core::GridRect s = grid->Selection();
-    const bool single = s.left == s.right && s.top == s.bottom;
-    QAccessibleEvent selection(grid,
-                               single ? QAccessible::Selection : QAccessible::SelectionWithin);
-    if (single) {
-        selection.setChild(childIndex(grid, QPoint(s.left, s.top)));
-    }
-    QAccessible::updateAccessibility(&selection);
 }
 
 }  // namespace garbolin::ui

@@ -3,6 +3,7 @@
 
 #include <QContextMenuEvent>
 
+#include "FocusRing.h"
 #include "ReadableColours.h"
 
 namespace garbolin::ui {
@@ -11,6 +12,13 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     keepTextReadable(this, QPalette::ButtonText,
                      [this] { return palette().color(QPalette::Active, QPalette::Button); });
+}
+
+// The style's own focus mark is a faint change of the border: a ring
+// that stands out is drawn over it.
+void TBitBtn::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    paintFocusRing(*this, palette().color(QPalette::Active, QPalette::Button));
 }
 
 void TBitBtn::contextMenuEvent(QContextMenuEvent* event) {

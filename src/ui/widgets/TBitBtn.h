@@ -17,6 +17,7 @@ class TBitBtn : public QPushButton {
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace garbolin::ui

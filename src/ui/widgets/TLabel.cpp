@@ -2,8 +2,11 @@
 #include "TLabel.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "Accessibility.h"
+#include "FocusRing.h"
 #include "ReadableColours.h"
 
 namespace garbolin::ui {
@@ -25,6 +28,32 @@ void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         emit DblClick();
     }
+}
+
+void TLabel::setActivation(Activation activation) {
+    installAccessibleInterfaces();
+    activation_ = activation;
+    if (activation != Activation::None) {
+        setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+void TLabel::keyPressEvent(QKeyEvent* event) {
+    const bool activates = activation_ != Activation::None &&
+                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                           (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                            event->key() == Qt::Key_Space);
+    if (activates) {
+        event->accept();
+        activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    paintFocusRing(*this, backgroundBehind(this));
 }
 
 void TLabel::contextMenuEvent(QContextMenuEvent* event) {

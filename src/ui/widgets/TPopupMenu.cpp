@@ -7,10 +7,19 @@ TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent) {
     setToolTipsVisible(false);
 }
 
-void TPopupMenu::popupAt(const QPoint& globalPosition) {
+void TPopupMenu::popupAt(const QPoint& globalPosition, OpenedBy openedBy) {
     emit Popup();
-    if (!actions().isEmpty()) {
-        popup(globalPosition);
+    if (actions().isEmpty()) {
+        return;
+    }
+    popup(globalPosition);
+    if (openedBy == OpenedBy::Keyboard) {
+        for (QAction* action : actions()) {
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+                setActiveAction(action);
+                break;
+            }
+        }
     }
 }
 

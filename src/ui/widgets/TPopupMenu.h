@@ -6,13 +6,15 @@
 namespace garbolin::ui {
 
 // A popup menu that raises Popup before it opens. A menu without items
-// raises Popup and shows nothing.
+// raises Popup and shows nothing. Opened from the keyboard, it starts on
+// its first item, as screen readers and keyboard users expect.
 class TPopupMenu : public QMenu {
     Q_OBJECT
   public:
     explicit TPopupMenu(QWidget* parent = nullptr);
 
-    void popupAt(const QPoint& globalPosition);
+    enum class OpenedBy { Mouse, Keyboard };
+    void popupAt(const QPoint& globalPosition, OpenedBy openedBy = OpenedBy::Mouse);
 
   signals:
     void Popup();

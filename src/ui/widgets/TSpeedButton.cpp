@@ -3,6 +3,7 @@
 
 #include <QContextMenuEvent>
 
+#include "FocusRing.h"
 #include "ReadableColours.h"
 #include "TPopupMenu.h"
 
@@ -18,9 +19,18 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     });
 }
 
+void TSpeedButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    paintFocusRing(*this, autoRaise() && !underMouse()
+                              ? backgroundBehind(parentWidget())
+                              : palette().color(QPalette::Active, QPalette::Button));
+}
+
 void TSpeedButton::contextMenuEvent(QContextMenuEvent* event) {
     if (popupMenu_ != nullptr) {
-        popupMenu_->popupAt(event->globalPos());
+        popupMenu_->popupAt(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard
+                                                    ? TPopupMenu::OpenedBy::Keyboard
+                                                    : TPopupMenu::OpenedBy::Mouse);
     }
     event->accept();
 }

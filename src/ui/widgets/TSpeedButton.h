@@ -7,7 +7,8 @@ namespace garbolin::ui {
 
 class TPopupMenu;
 
-// A button that never takes the focus; a right click opens its popup menu
+// A button that takes no focus unless the window gives it one from the
+// keyboard; a right click opens its popup menu
 // (which raises the menu's Popup event even when it has no items).
 class TSpeedButton : public QToolButton {
     Q_OBJECT
@@ -21,6 +22,7 @@ class TSpeedButton : public QToolButton {
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     TPopupMenu* popupMenu_ = nullptr;

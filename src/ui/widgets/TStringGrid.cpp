@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Accessibility.h"
+#include "GridAccessible.h"
 #include "ReadableColours.h"
 #include "TPopupMenu.h"
 
@@ -392,7 +393,9 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
     if (popupMenu_ != nullptr) {
-        popupMenu_->popupAt(event->globalPos());
+        popupMenu_->popupAt(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard
+                                                    ? TPopupMenu::OpenedBy::Keyboard
+                                                    : TPopupMenu::OpenedBy::Mouse);
     }
     event->accept();
 }
@@ -478,6 +481,7 @@ bool TStringGrid::event(QEvent* event) {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    notifyFocusArrived(this);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
