@@ -70,7 +70,9 @@ QString spokenCellDescription(int column, int row, const SystemServices& service
     }
     const QList<uint> characters =
         QString::fromStdString(services.ansiToUtf8(core::codeOfRow(row))).toUcs4();
-    return characters.size() == 1 ? unicodeCharacterName(characters.front()) : QString();
+    return characters.size() == 1
+               ? QString::fromStdString(services.characterName(characters.front()))
+               : QString();
 }
 
 }  // namespace garbolin::ui

@@ -113,8 +113,8 @@ class AccessibilityTest : public QObject {
                                        << "";
         QTest::newRow("tab") << false << 10 << character << "HT (Horizontal tabulation)"
                              << "";
-        QTest::newRow("n with tilde") << false << 0xF1 + 1 << character << "ñ"
-                                      << "LATIN SMALL LETTER N WITH TILDE";
+        QTest::newRow("a with acute") << false << 0xE1 + 1 << character << "á"
+                                      << "LATIN SMALL LETTER A WITH ACUTE";
         QTest::newRow("space") << false << 33 << character << "SPACE"
                                << "SPACE";
         QTest::newRow("no-break space") << true << 0xA0 + 1 << character << "NO-BREAK SPACE"
