@@ -41,11 +41,13 @@ struct SequenceRank {
     std::size_t deadOrder = 0;
     std::size_t secondOrder = 0;
 
-    // Fewer modifiers first, then the main block before the keypad, then
+    // The main block before the keypad, as in the key column (a keypad
+    // key only when nothing else types the character: many keyboards have
+    // no keypad, and its digits need Num Lock), then fewer modifiers, then
     // the dead key the keyboard lists first, then the second key.
     constexpr bool betterThan(const SequenceRank& other) const {
-        return std::tie(modifiers, keypad, deadOrder, secondOrder) <
-               std::tie(other.modifiers, other.keypad, other.deadOrder, other.secondOrder);
+        return std::tie(keypad, modifiers, deadOrder, secondOrder) <
+               std::tie(other.keypad, other.modifiers, other.deadOrder, other.secondOrder);
     }
 };
 

@@ -30,13 +30,13 @@ TEST(KeyRules, AltGrCountsAsOneModifierKey) {
     EXPECT_EQ(rankOfSequence({0xDE, kAltGrState}, {'A', kShiftBit}, false, 0, 0).modifiers, 2);
 }
 
-TEST(KeyRules, SequencesRankByModifiersThenBlockThenKeyOrder) {
+TEST(KeyRules, SequencesRankByBlockThenModifiersThenKeyOrder) {
     const struct {
         const char* why;
         SequenceRank better;
         SequenceRank worse;
     } cases[] = {
-        {"fewer modifiers beat the main block", {0, true, 9, 9}, {1, false, 0, 0}},
+        {"the main block beats fewer modifiers", {2, false, 9, 9}, {0, true, 0, 0}},
         {"fewer modifiers beat the key order", {1, false, 9, 9}, {2, false, 0, 0}},
         {"the main block beats the keypad", {1, false, 9, 9}, {1, true, 0, 0}},
         {"the dead key listed first", {1, false, 2, 9}, {1, false, 3, 0}},

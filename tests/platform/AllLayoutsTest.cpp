@@ -171,7 +171,8 @@ class LayoutChecker {
 
     // What the keys type without a modifier, with Shift, AltGr and
     // Shift+AltGr, and the keypad with Num Lock on: the states that a
-    // Windows layout describes.
+    // Windows layout describes; and what the keypad types with Num Lock off
+    // at those states, which some layouts give characters of their own.
     std::set<char32_t> typedCharacters() const {
         std::vector<XkbStatePtr> states;
         states.push_back(stateWith({}, false));
@@ -195,7 +196,6 @@ class LayoutChecker {
             };
             if (key.key->keypad) {
                 add(numLock.get());
-                continue;
             }
             for (const XkbStatePtr& state : states) {
                 add(state.get());
@@ -287,11 +287,18 @@ class LayoutChecker {
             return;
         }
         for (const PhysicalKey* key : named) {
-            XkbStatePtr state(xkb_state_new(keymap_));
-            xkb_state_update_mask(state.get(), 0, 0, key->key->keypad ? numLockMask_ : 0, 0, 0,
-                                  layout_);
-            for (const xkb_keycode_t modifier : held) {
-                xkb_state_update_key(state.get(), modifier, XKB_KEY_DOWN);
+            // The keypad with Num Lock on first, else off.
+            const auto press = [&](bool numLock) {
+                XkbStatePtr state(xkb_state_new(keymap_));
+                xkb_state_update_mask(state.get(), 0, 0, numLock ? numLockMask_ : 0, 0, 0, layout_);
+                for (const xkb_keycode_t modifier : held) {
+                    xkb_state_update_key(state.get(), modifier, XKB_KEY_DOWN);
+                }
+                return state;
+            };
+            XkbStatePtr state = press(key->key->keypad);
+            if (key->key->keypad && xkb_state_key_get_utf32(state.get(), key->keycode) != c) {
+                state = press(false);
             }
             char32_t produced = xkb_state_key_get_utf32(state.get(), key->keycode);
             if (keys.ctrl) {

@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{kEs, '^', "Mayús+ `, ESPACIO"}, SequenceCase{kEs, 0xE0, "`, A"},
         SequenceCase{kEs, 0xB4, "´, ´"}, SequenceCase{kFr, 0xE2, "^, A"},
         SequenceCase{kFr, 0xE4, "Shift+ ^, A"}, SequenceCase{kFr, 0xFF, "Shift+ ^, Y"},
-        SequenceCase{kFr, 0xCA, "^, Shift+ E"}, SequenceCase{kDe, 0xE9, "´, E"},
+        SequenceCase{kFr, 0xCA, "^, Shift+ E"},
+        // The main block before the keypad: ³ with the 3 of the digits row
+        // (Shift on French), not the keypad's 3 that needs Num Lock.
+        SequenceCase{kFr, 0xB3, "^, Shift+ \""}, SequenceCase{kDe, 0xE9, "´, E"},
         SequenceCase{kDe, 0xE8, "Shift+ ´, E"}, SequenceCase{kDe, 0xF4, "^, O"},
         SequenceCase{kDe, '`', "Shift+ ´, Space"}, SequenceCase{kUsIntl, 0xE0, "`, A"},
         SequenceCase{kUsIntl, 0xE3, "Shift+ `, A"}, SequenceCase{kUsIntl, 0xE2, "Shift+ 6, A"},

@@ -27,7 +27,8 @@ class Search {
 
   private:
     bool keepsLevelWithControl(const KeyboardKey& key, const ShiftStateModifiers& mods) const;
-    void offer(char32_t character, const KeyboardKey& key, const ShiftStateModifiers& mods);
+    void offer(char32_t character, const KeyboardKey& key, const ShiftStateModifiers& mods,
+               bool numLockOff = false);
     // The searches for the key of each character, in their own rules.
     void collectTypedText();
     void collectKeysOfControlCharacters();
@@ -50,12 +51,16 @@ bool Search::keepsLevelWithControl(const KeyboardKey& key, const ShiftStateModif
                xkb_state_key_get_level(withoutControl->stateFor(key), key.keycode, layout_);
 }
 
-void Search::offer(char32_t character, const KeyboardKey& key, const ShiftStateModifiers& mods) {
+void Search::offer(char32_t character, const KeyboardKey& key, const ShiftStateModifiers& mods,
+                   bool numLockOff) {
     if (key.virtualKey == 0 || !key.pressable) {
         return;
     }
-    const KeyCandidate candidate{
-        mods.rank, key.position->keypad, key.keycode, {key.virtualKey, mods.shiftState}};
+    const KeyCandidate candidate{mods.rank,
+                                 key.position->keypad,
+                                 numLockOff,
+                                 key.keycode,
+                                 {key.virtualKey, mods.shiftState}};
     const auto [held, inserted] = best_.try_emplace(character, candidate);
     if (!inserted && candidate.betterThan(held->second)) {
         held->second = candidate;
@@ -80,19 +85,26 @@ void Search::collectTypedText() {
         const bool needsControlOrAlt = (mods.shiftState & kAltGrState) != 0 &&
                                        mods.shiftState != kAltGrState &&
                                        mods.shiftState != (kAltGrState | kShiftBit);
-        for (const KeyboardKey& key : keys_) {
-            const char32_t c = xkb_keysym_to_utf32(mods.symOf(key));
+        const auto offerText = [&](const KeyboardKey& key, xkb_state* state, bool numLockOff) {
+            const char32_t c = xkb_keysym_to_utf32(xkb_state_key_get_one_sym(state, key.keycode));
             if (!isTypedText(c)) {
-                continue;
+                return;
             }
             // Ctrl or Alt that the key ignores gives no character of its own
             // (on Windows, Ctrl with a letter gives a control character).
-            if (needsControlOrAlt &&
-                xkb_state_mod_mask_remove_consumed(mods.stateFor(key), key.keycode,
-                                                   mods.mask & controlOrAlt) != 0) {
-                continue;
+            if (needsControlOrAlt && xkb_state_mod_mask_remove_consumed(
+                                         state, key.keycode, mods.mask & controlOrAlt) != 0) {
+                return;
             }
-            offer(c, key, mods);
+            offer(c, key, mods, numLockOff);
+        };
+        for (const KeyboardKey& key : keys_) {
+            offerText(key, mods.stateFor(key), false);
+            // Some layouts give the keypad characters of its own with Num
+            // Lock off (±, ÷ and † on Neo).
+            if (key.position->keypad && mods.numLockState) {
+                offerText(key, mods.state.get(), true);
+            }
         }
     }
 }
@@ -164,9 +176,11 @@ void Search::collectControlWithPunctuation() {
 // Keys of the main block come before the keypad, whatever their shift
 // state, as the layouts of Windows list the keypad last: "*" is Shift+8 on
 // a US keyboard, not the keypad's key that a laptop may not have. Among
-// keys of the same block the lower shift level wins, then the lower key.
+// keys of the same block the lower shift level wins, then the lower key;
+// on the keypad, what it types with Num Lock on comes first.
 bool KeyCandidate::betterThan(const KeyCandidate& other) const {
-    return std::tie(keypad, rank, keycode) < std::tie(other.keypad, other.rank, other.keycode);
+    return std::tie(keypad, numLockOff, rank, keycode) <
+           std::tie(other.keypad, other.numLockOff, other.rank, other.keycode);
 }
 
 CharacterKeys findCharacterKeys(xkb_layout_index_t layout, std::span<const KeyboardKey> keys,

@@ -19,6 +19,7 @@ namespace garbolin::linux_backend {
 struct KeyCandidate {
     int rank = 0;  // the shift state's place in the order of preference
     bool keypad = false;
+    bool numLockOff = false;  // a keypad level that types with Num Lock off
     xkb_keycode_t keycode = 0;
     KeyStroke stroke;
     bool betterThan(const KeyCandidate& other) const;
