@@ -31,6 +31,10 @@ struct GridRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+    // Whether the cell at (column, row) lies in the rectangle.
+    constexpr bool contains(int column, int row) const {
+        return column >= left && column <= right && row >= top && row <= bottom;
+    }
     friend bool operator==(const GridRect&, const GridRect&) = default;
 };
 

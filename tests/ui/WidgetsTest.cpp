@@ -151,6 +151,17 @@ class WidgetsTest : public QObject {
         }
     }
 
+    void headerCellsAreNeverSelected() {
+        TStringGrid grid;
+        grid.setDimensions(3, 5);
+        grid.setSelection(QPoint(0, 1), QPoint(1, 3));
+        QVERIFY(grid.isSelected(0, 1));
+        QVERIFY(grid.isSelected(1, 3));
+        QVERIFY(!grid.isSelected(2, 2));
+        QVERIFY(!grid.isSelected(1, 4));
+        QVERIFY(!grid.isSelected(0, 0));
+    }
+
     void settersRaiseClickOnlyForAChange() {
         GridFixture f;
         QSignalSpy clicks(&f.grid, &TStringGrid::Click);

@@ -41,11 +41,6 @@ QString spoken(const std::function<QString(int, int)>& say, int column, int row)
     return say ? say(column, row) : QString();
 }
 
-bool isSelected(const TStringGrid& grid, int column, int row) {
-    const core::GridRect s = grid.Selection();
-    return row > 0 && column >= s.left && column <= s.right && row >= s.top && row <= s.bottom;
-}
-
 // The rows in view below the header: from the top row to the last one
 // showing, even in part.
 int lastRowInView(const TStringGrid& grid) {
@@ -127,7 +122,7 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
 
     // The table's rows are the grid's rows below the header.
     bool isSelected() const override {
-        return grid_ != nullptr && ui::isSelected(*grid_, column_, row_);
+        return grid_ != nullptr && grid_->isSelected(column_, row_);
     }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }

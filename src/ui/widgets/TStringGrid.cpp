@@ -90,6 +90,10 @@ core::GridRect TStringGrid::Selection() const {
     return core::normalized(core::GridRect{anchor_.x(), anchor_.y(), current_.x(), current_.y()});
 }
 
+bool TStringGrid::isSelected(int column, int row) const {
+    return row > 0 && Selection().contains(column, row);
+}
+
 void TStringGrid::setSelection(QPoint anchor, QPoint current) {
     anchor_ = clampCell(anchor);
     current_ = clampCell(current);
@@ -231,10 +235,8 @@ int TStringGrid::resizeHandleAt(QPoint point) const {
 }
 
 void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& rect) {
-    const core::GridRect sel = Selection();
     const bool fixed = row == 0;
-    const bool selected =
-        !fixed && column >= sel.left && column <= sel.right && row >= sel.top && row <= sel.bottom;
+    const bool selected = isSelected(column, row);
     const bool focused = !fixed && hasFocus() && QPoint(column, row) == current_;
     const QPalette& pal = palette();
 

@@ -54,6 +54,8 @@ class TStringGrid : public QAbstractScrollArea {
 
     // The normalised selection rectangle (left <= right, top <= bottom).
     core::GridRect Selection() const;
+    // Whether a cell is selected: in the selection and below the header.
+    bool isSelected(int column, int row) const;
     // Sets the anchor and the current cell; only repaints.
     void setSelection(QPoint anchor, QPoint current);
     QPoint anchor() const { return anchor_; }
