@@ -7,14 +7,8 @@
 #include <string>
 #include <string_view>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "TableOutput.h"
+#include "TextStream.h"
 #include "core/InterfaceLanguage.h"
 #include "platform/PlatformServices.h"
 
@@ -42,34 +36,22 @@ constexpr std::string_view kHelp =
     "               keyboard type and the interface language instead\n"
     "  --help       print this help\n";
 
-bool writeAll(std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
-}
-
 int writeOutput(std::string_view text) {
-    if (!writeAll(text)) {
-        std::fprintf(stderr, "garbolin-table: could not write the output\n");
+    if (!garbolin::cli::writeText(stdout, text)) {
+        garbolin::cli::writeText(stderr, "garbolin-table: could not write the output\n");
         return 1;
     }
     return 0;
 }
 
-bool outputIsTerminal() {
-#ifdef _WIN32
-    return _isatty(_fileno(stdout)) != 0;
-#else
-    return isatty(STDOUT_FILENO) != 0;
-#endif
+void writeError(std::string_view message) {
+    garbolin::cli::writeText(stderr, "garbolin-table: " + std::string(message) + "\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // The lines already end with CR LF: a text-mode stdout would double the CR.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
+    garbolin::cli::prepareStandardOutput();
     bool info = false;
     auto keyCells = garbolin::cli::KeyCells::Keys;
     for (int i = 1; i < argc; ++i) {
@@ -85,7 +67,7 @@ int main(int argc, char** argv) {
             keyCells = garbolin::cli::KeyCells::WithDeadKeys;
             continue;
         }
-        std::fprintf(stderr, "garbolin-table: unknown option '%s' (see --help)\n", argv[i]);
+        writeError("unknown option '" + std::string(argument) + "' (see --help)");
         return kBadUsage;
     }
 
@@ -93,10 +75,9 @@ int main(int argc, char** argv) {
     const garbolin::core::LanguageChoice language =
         garbolin::core::chooseInterfaceLanguage(*services);
     if (language.layoutNameFailed) {
-        std::fprintf(stderr, "garbolin-table: %s\n",
-                     std::string(garbolin::core::kLayoutNameFailureMessage).c_str());
+        writeError(garbolin::core::kLayoutNameFailureMessage);
     }
-    const garbolin::cli::Destination destination = outputIsTerminal()
+    const garbolin::cli::Destination destination = garbolin::cli::outputIsTerminal()
                                                        ? garbolin::cli::Destination::Terminal
                                                        : garbolin::cli::Destination::Copy;
     return writeOutput(
