@@ -12,8 +12,10 @@ enable_language(RC)
 list(APPEND CMAKE_AUTORCC_OPTIONS --no-zstd)
 
 # garbolin_windows_program(TARGET DESCRIPTION text [GUI]): gives the program
-# its icon and version information; GUI makes it a window program that opens
-# no console. Release builds are stripped.
+# its icon, version information and manifest; GUI makes it a window program
+# that opens no console. Release builds are stripped. The header names
+# Windows 10 as the oldest system: the programs call what version 1703
+# brought (SetProcessDpiAwarenessContext, GetDpiForWindow) directly.
 function(garbolin_windows_program target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "DESCRIPTION" "")
   set(GARBOLIN_RC_ICON "${PROJECT_SOURCE_DIR}/src/platform/win32/resources/garbolin.ico")
@@ -22,9 +24,22 @@ function(garbolin_windows_program target)
   if(NOT GARBOLIN_RC_NAME)
     set(GARBOLIN_RC_NAME ${target})
   endif()
+  set(resources "${PROJECT_SOURCE_DIR}/src/platform/win32/resources")
+  if(arg_GUI)
+    set(manifest_source "${resources}/garbolin.manifest")
+  else()
+    set(manifest_source "${resources}/console.manifest")
+  endif()
+  set(GARBOLIN_RC_MANIFEST "${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest")
+  configure_file("${manifest_source}" "${GARBOLIN_RC_MANIFEST}" @ONLY)
   set(rc_file "${CMAKE_CURRENT_BINARY_DIR}/${target}.rc")
   configure_file("${PROJECT_SOURCE_DIR}/src/platform/win32/resources/program.rc.in" "${rc_file}" @ONLY)
   target_sources(${target} PRIVATE "${rc_file}")
+  # The resource compiler does not see that the manifest is read.
+  set_property(SOURCE "${rc_file}" APPEND PROPERTY OBJECT_DEPENDS "${GARBOLIN_RC_MANIFEST}")
+  target_link_options(${target} PRIVATE
+    -Wl,--major-subsystem-version,10 -Wl,--minor-subsystem-version,0
+    -Wl,--major-os-version,10 -Wl,--minor-os-version,0)
   if(arg_GUI)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
   endif()

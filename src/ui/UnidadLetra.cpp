@@ -14,7 +14,7 @@ namespace garbolin::ui {
 TFormLetra::TFormLetra(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus) {
+                          Qt::WindowDoesNotAcceptFocus | Qt::MSWindowsFixedSizeDialogHint) {
     setupUi(this);
     useInstalledFamilies(*this);
     setFixedSize(size());

@@ -68,7 +68,7 @@ constexpr int kClientHeight = 431;
 TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(services),
       messageBox_(std::move(messageBox)) {
     registerPictures();

@@ -45,6 +45,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     // The key presses the window system has sent and the window has not
     // yet accounted for.
     PendingKeyPresses& pendingKeyPresses();
+    KeyTranslator& keyTranslator() { return *keys_; }
 
   signals:
     // The window's own events, bound to its handlers by the form.

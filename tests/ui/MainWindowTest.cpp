@@ -19,6 +19,8 @@
 #include "UiHarness.h"
 #include "UnidadAbout.h"
 #include "UnidadAyuda.h"
+#include "keys/KeyTranslator.h"
+#include "keys/WindowsKeyMessages.h"
 #include "widgets/StandInFonts.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
@@ -36,7 +38,9 @@ using garbolin::testing::Harness;
 using garbolin::testing::KeyStroke;
 using garbolin::testing::press;
 using garbolin::testing::spanishFake;
+using garbolin::ui::PendingKeyPresses;
 using garbolin::ui::TASCII;
+using garbolin::ui::WindowsKeyMessages;
 
 Q_DECLARE_METATYPE(KeyStroke)
 
@@ -424,6 +428,69 @@ class MainWindowTest : public QObject {
                 const QString text = sym != 0 ? QString(QChar(sym)) : QString();
                 QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, scan, sym, 0, text);
                 QCoreApplication::sendEvent(target, &key);
+            }
+            QCoreApplication::processEvents();
+        }
+        QList<uint> raised;
+        for (const QList<QVariant>& arguments : spy) {
+            raised.append(arguments.at(0).toUInt());
+        }
+        QCOMPARE(raised, keyDowns);
+        QCOMPARE(h.window.StringGrid1->Row(), row);
+    }
+
+    // Windows' key messages as the event loop takes them, and the key
+    // events the toolkit makes of them: "down S V" (a key-down message of
+    // scan code S and virtual key V, hex), "sysdown S V" (with Alt),
+    // "deadchar S", "press S V [T]" (a key event with native virtual key V
+    // and text T), "alt" (the key events that follow carry Alt).
+    void windowsKeyMessagesRaiseKeyDowns_data() {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QList<uint>>("keyDowns");
+        QTest::addColumn<int>("row");
+        QTest::newRow("a dead key's key-down comes with its dead character")
+            << QStringList{"down 28 DE", "deadchar 28"} << QList<uint>{0xDE} << 1;
+        QTest::newRow("dead key, then the letter it composes")
+            << QStringList{"down 28 DE", "deadchar 28", "down 1E 41", "press 1E 41 á"}
+            << QList<uint>{0xDE, 0x41} << 0xE1 + 1;
+        QTest::newRow("an ordinary key raises one key-down")
+            << QStringList{"down 1E 41", "press 1E 41 a"} << QList<uint>{0x41} << 0x61 + 1;
+        QTest::newRow("an Alt code's character raises no key-down of its own")
+            << QStringList{"sysdown 38 12", "alt",         "press 38 12",
+                           "sysdown 52 60", "press 52 60", "sysdown 4F 61",
+                           "press 4F 61",   "noalt",       "press 38 E9 é"}
+            << QList<uint>{0x12, 0x60, 0x61} << 0xE9 + 1;
+    }
+    void windowsKeyMessagesRaiseKeyDowns() {
+        QFETCH(QStringList, script);
+        QFETCH(QList<uint>, keyDowns);
+        QFETCH(int, row);
+        Harness h(spanishFake());
+        PendingKeyPresses& pending = h.window.pendingKeyPresses();
+        pending.setEveryPressRecorded();
+        WindowsKeyMessages messages(pending);
+        QSignalSpy spy(&h.window, &TASCII::KeyDown);
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        for (const QString& step : script) {
+            const QStringList words = step.split(' ');
+            const auto hex = [&](int i) { return words.at(i).toUInt(nullptr, 16); };
+            if (words[0] == "alt" || words[0] == "noalt") {
+                modifiers = words[0] == "alt" ? Qt::AltModifier : Qt::NoModifier;
+                continue;
+            }
+            if (words[0] == "press") {
+                const QString text = words.size() > 3 ? words.at(3) : QString();
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, modifiers, hex(1), hex(2), 0,
+                              text);
+                QCoreApplication::sendEvent(h.window.focusWidget(), &key);
+            } else {
+                const unsigned message = words[0] == "down" ? WindowsKeyMessages::kKeyDown
+                                         : words[0] == "sysdown"
+                                             ? WindowsKeyMessages::kSystemKeyDown
+                                             : WindowsKeyMessages::kDeadChar;
+                const std::uintptr_t wParam = words.size() > 2 ? hex(2) : 0;
+                const auto lParam = static_cast<std::intptr_t>((hex(1) << 16) | 1);
+                h.window.keyTranslator().raiseKeyDowns(messages.message(message, wParam, lParam));
             }
             QCoreApplication::processEvents();
         }

@@ -166,8 +166,39 @@ if [ -n "$objdump" ]; then
   else
     fail "garbolin.exe has no version information with product name, version and description"
   fi
+  # The header names the oldest Windows the programs run on: Windows 10
+  # (version 1703, for the DPI calls they import).
+  versions=$(for exe in "$program" "$table_program"; do
+    "$objdump" -p "$exe" | awk '$1 == "MajorSubsystemVersion" { major = $2 } $1 == "MinorSubsystemVersion" { print major "." $2 }'
+  done | paste -sd' ')
+  if [ "$versions" = "10.0 10.0" ]; then
+    pass "both programs' headers name Windows 10 as their subsystem version"
+  else
+    fail "subsystem versions of garbolin.exe and garbolin-table.exe: $versions"
+  fi
 else
   fail "no x86_64-w64-mingw32-objdump to check the programs with"
+fi
+
+# manifest_of EXE: the application manifest the program carries.
+manifest_of() {
+  tr -c '[:print:]\n' '\n' <"$1" | sed -n '/<assembly /,/<\/assembly>/p'
+}
+windows_10_id='<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'
+manifest=$(manifest_of "$program")
+if grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$manifest" &&
+  grep -qF "$windows_10_id" <<<"$manifest" &&
+  grep -q '<dpiAwareness [^>]*>PerMonitorV2' <<<"$manifest" &&
+  ! grep -qi activeCodePage <<<"$manifest"; then
+  pass "garbolin.exe's manifest: common controls 6, Windows 10 and 11, per-monitor DPI awareness, the system's code page"
+else
+  fail "garbolin.exe's manifest lacks an entry or sets a code page: $(paste -sd' ' <<<"$manifest")"
+fi
+manifest=$(manifest_of "$table_program")
+if grep -qF "$windows_10_id" <<<"$manifest" && ! grep -qi activeCodePage <<<"$manifest"; then
+  pass "garbolin-table.exe's manifest: Windows 10 and 11, the system's code page"
+else
+  fail "garbolin-table.exe's manifest: $(paste -sd' ' <<<"$manifest")"
 fi
 
 echo "garbolin.exe under $("$wine_program" --version 2>/dev/null || echo Wine)"
@@ -212,6 +243,21 @@ if wait_until 10 has_window_of_size 163 129; then
   pass "a key press shows the preview window"
 else
   fail "no preview window (163 x 129) after a key press; windows: $(program_windows | paste -sd,)"
+fi
+
+# Wine tells the X server what the window's frame allows (Motif hints:
+# functions 2 resize, 8 minimize, 16 maximize): neither window has a
+# resizable frame, and the main window keeps its minimize button only.
+motif_functions() {
+  xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p'
+}
+main_functions=$(motif_functions "$main_window")
+preview_functions=$(motif_functions "$(window_of_size 163 129)")
+if [ -n "$main_functions" ] && [ -n "$preview_functions" ] &&
+  (((main_functions & 0x1a) == 0x08 && (preview_functions & 0x1a) == 0)); then
+  pass "the main window and the preview have fixed frames; the main window can only be minimized"
+else
+  fail "frame functions of the main window / preview: ${main_functions:-none} / ${preview_functions:-none}"
 fi
 
 # Copy the character, key and hex cells of the selected row. Wine hands

@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "keys/X11KeyPresses.h"
 #include "native/InputMethods.h"
+#include "native/NativeKeyPresses.h"
 
 namespace garbolin::ui {
 
@@ -104,7 +104,9 @@ KeyTranslator::KeyTranslator(QWidget& window, const QWidget& grid, SystemService
     : window_(window),
       grid_(grid),
       services_(services),
-      keyPressWatch_(watchX11KeyPresses(window, pendingPresses_)) {
+      keyPressWatch_(watchNativeKeyPresses(
+          window, pendingPresses_,
+          [this](const std::vector<NativeKeyPress>& presses) { raiseKeyDowns(presses); })) {
     qApp->installEventFilter(this);
     acceptInputMethods(window);
 }
@@ -165,21 +167,21 @@ bool KeyTranslator::keyEvent(QObject* watched, QEvent& event) {
     switch (event.type()) {
         case QEvent::ShortcutOverride: {
             const auto& key = static_cast<QKeyEvent&>(event);
-            raiseKeptKeyDowns(pendingPresses_.shortcutAsked(key.nativeScanCode()));
+            raiseKeyDowns(pendingPresses_.shortcutAsked(key.nativeScanCode()));
             return false;
         }
         case QEvent::KeyPress:
             return keyPressed(watched, static_cast<QKeyEvent&>(event));
         case QEvent::KeyRelease: {
             const auto& key = static_cast<QKeyEvent&>(event);
-            raiseKeptKeyDowns(pendingPresses_.released(key.nativeScanCode()));
+            raiseKeyDowns(pendingPresses_.released(key.nativeScanCode()));
             return false;
         }
         case QEvent::InputMethod: {
             const QString text = static_cast<QInputMethodEvent&>(event).commitString();
             // The presses that composed the text come first.
             if (!text.isEmpty()) {
-                raiseKeptKeyDowns(pendingPresses_.composed());
+                raiseKeyDowns(pendingPresses_.composed());
             }
             postCharacters(text);
             return false;
@@ -191,8 +193,9 @@ bool KeyTranslator::keyEvent(QObject* watched, QEvent& event) {
 
 bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
     const PendingKeyPresses::Arrival arrival = pendingPresses_.arrived(key.nativeScanCode());
-    raiseKeptKeyDowns(arrival.kept);
-    const bool keyDownDue = menuKeys_.pressed(key.key() == Qt::Key_Menu) && !arrival.alreadyRaised;
+    raiseKeyDowns(arrival.kept);
+    const bool keyDownDue = menuKeys_.pressed(key.key() == Qt::Key_Menu) &&
+                            !arrival.alreadyRaised && !arrival.fromNoKey;
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const DialogKey action = dialogKeyOf(controlKindOf(watched), dialogKeyNameOf(key.key()),
                                          dialogModifiersOf(modifiers));
@@ -281,7 +284,7 @@ void KeyTranslator::moveFocus(bool forward) {
     } while (candidate != start);
 }
 
-void KeyTranslator::raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses) {
+void KeyTranslator::raiseKeyDowns(const std::vector<NativeKeyPress>& presses) {
     for (const NativeKeyPress& press : presses) {
         raiseKeyDown(services_.virtualKeyOfKeyEvent(press.scanCode, press.virtualKey), true);
     }

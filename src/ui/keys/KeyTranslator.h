@@ -40,6 +40,10 @@ class KeyTranslator : public QObject {
     // other than the grid. True outside a key-down.
     bool keyDownTakesFocus() const { return keyDownTakesFocus_; }
 
+    // Raises the key-downs of presses that come as no key event of their
+    // own (a dead key the toolkit drops), in order.
+    void raiseKeyDowns(const std::vector<NativeKeyPress>& presses);
+
   signals:
     void keyDown(uint key);
     void keyPress(uchar code);
@@ -62,7 +66,6 @@ class KeyTranslator : public QObject {
     void openFocusedControlsMenu(const QPoint& globalPosition, Qt::KeyboardModifiers modifiers);
     void moveFocus(bool forward);
     void previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus);
-    void raiseKeptKeyDowns(const std::vector<NativeKeyPress>& presses);
     void postCharacters(const QString& text);
 
     QWidget& window_;

@@ -50,10 +50,10 @@ std::vector<NativeKeyPress> PendingKeyPresses::shortcutAsked(std::uint32_t scanC
 PendingKeyPresses::Arrival PendingKeyPresses::arrived(std::uint32_t scanCode) {
     auto match = find(scanCode, false);
     if (match == presses_.end()) {
-        return {};
+        return {{}, false, everyPressRecorded_};
     }
     const bool raised = match->raised;
-    Arrival arrival{takeKeptBefore(match), raised};
+    Arrival arrival{takeKeptBefore(match), raised, false};
     presses_.pop_front();  // the match itself
     return arrival;
 }
@@ -64,6 +64,17 @@ std::vector<NativeKeyPress> PendingKeyPresses::released(std::uint32_t scanCode) 
         return {};
     }
     return takeKeptBefore(std::next(match));
+}
+
+std::vector<NativeKeyPress> PendingKeyPresses::dueWithoutEvent(std::uint32_t scanCode) {
+    const auto latest = std::find_if(presses_.rbegin(), presses_.rend(), [&](const Entry& entry) {
+        return entry.press.scanCode == scanCode && !entry.seen;
+    });
+    if (latest == presses_.rend() || latest->raised) {
+        return {};
+    }
+    latest->raised = true;
+    return {latest->press};
 }
 
 std::vector<NativeKeyPress> PendingKeyPresses::composed() {

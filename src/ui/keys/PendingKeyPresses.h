@@ -30,7 +30,15 @@ class PendingKeyPresses {
     struct Arrival {
         std::vector<NativeKeyPress> kept;
         bool alreadyRaised = false;
+        // Every press is recorded and this one was not: the event came
+        // from no key (on Windows: an Alt code's character, typed on the
+        // numeric keypad) and raises no key-down.
+        bool fromNoKey = false;
     };
+
+    // Every press the window system sends is recorded, not only those an
+    // input method may keep (on Windows).
+    void setEveryPressRecorded() { everyPressRecorded_ = true; }
 
     void record(NativeKeyPress press);
 
@@ -44,6 +52,10 @@ class PendingKeyPresses {
     // Composed text arrived: every waiting press whose key-down is not
     // raised yet is due now. They stay for their key events to find.
     std::vector<NativeKeyPress> composed();
+    // The window system says that the latest press of the scan code will
+    // come as no key event (a dead key the toolkit drops): its key-down is
+    // due now, once. It stays for a key event to find.
+    std::vector<NativeKeyPress> dueWithoutEvent(std::uint32_t scanCode);
     // The window lost the keyboard: what is waiting will not be resolved.
     void clear() { presses_.clear(); }
 
@@ -63,6 +75,7 @@ class PendingKeyPresses {
     std::vector<NativeKeyPress> takeKeptBefore(Entries::iterator end);
 
     Entries presses_;
+    bool everyPressRecorded_ = false;
 };
 
 }  // namespace garbolin::ui

@@ -3,17 +3,11 @@
 
 #include <memory>
 
+#include "native/NativeKeyPresses.h"
+
 class QWidget;
 
 namespace garbolin::ui {
-
-class PendingKeyPresses;
-
-// Stops watching when destroyed.
-class KeyPressWatch {
-  public:
-    virtual ~KeyPressWatch() = default;
-};
 
 // Records in `pending` every key press the X server sends to `window`
 // while it is the active window, before the toolkit (and its input

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "keys/PendingKeyPresses.h"
+
+class QWidget;
+
+namespace garbolin::ui {
+
+// Stops watching when destroyed.
+class KeyPressWatch {
+  public:
+    virtual ~KeyPressWatch() = default;
+};
+
+// Called with presses whose key-downs are due now, though no key event of
+// them will come.
+using DueKeyDowns = std::function<void(const std::vector<NativeKeyPress>&)>;
+
+// Watches the key presses the window system sends to `window` while it is
+// the active window, before the toolkit handles them: records them in
+// `pending`, and hands those whose key events the toolkit drops to `due`.
+// Gives nothing where the system offers no such watch.
+std::unique_ptr<KeyPressWatch> watchNativeKeyPresses(const QWidget& window,
+                                                     PendingKeyPresses& pending, DueKeyDowns due);
+
+}  // namespace garbolin::ui
