@@ -70,7 +70,10 @@ void TForm2::alignControls() {
 void showHelpBubble(QWidget* mainWindow, const QWidget* fontList, core::Bubble bubble,
                     bool spanishUi) {
     auto form = std::make_unique<TForm2>(mainWindow);
-    form->Label1->setText(fromUtf8(core::bubbleText(bubble, spanishUi)));
+    const QString text = fromUtf8(core::bubbleText(bubble, spanishUi));
+    form->Label1->setText(text);
+    // The bubble has no caption: screen readers name it by what it says.
+    form->setAccessibleName(text);
     // Both frames as they stand now: the main window may have been moved or
     // resized since start.
     const core::Rect frame =

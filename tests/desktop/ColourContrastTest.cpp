@@ -15,6 +15,7 @@
 #include "UiHarness.h"
 #include "UnidadAbout.h"
 #include "UnidadAyuda.h"
+#include "widgets/FocusRing.h"
 #include "widgets/ReadableColours.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
@@ -27,6 +28,7 @@
 using garbolin::testing::Harness;
 using garbolin::ui::contrastRatio;
 using garbolin::ui::counterpartTextColour;
+using garbolin::ui::kMinimumFocusContrast;
 using garbolin::ui::kMinimumTextContrast;
 
 namespace {
@@ -173,6 +175,45 @@ void checkTexts(const std::vector<Text>& texts, bool light) {
     }
 }
 
+// A control's focus mark: among the pixels of its area (or of the part that
+// shows the focus), those that differ by at least 3 : 1 between the focused
+// and the unfocused look must add up to half a ring round the area at
+// least (a dotted ring does, a faint border change does not).
+struct Focusable {
+    QString name;
+    QWidget* control;
+    std::function<QRect()> area;  // in the window's coordinates
+};
+
+void checkFocusMarks(QWidget& window, const std::vector<Focusable>& controls, QWidget* elsewhere,
+                     QWidget* elsewhereForIt) {
+    for (const Focusable& f : controls) {
+        (f.control == elsewhere ? elsewhereForIt : elsewhere)->setFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = window.grab().toImage();
+        f.control->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY2(f.control->hasFocus(), qPrintable(f.name + QStringLiteral(" takes no focus")));
+        const QImage focused = window.grab().toImage();
+        const QRect area = f.area().intersected(focused.rect());
+        int marked = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (contrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >=
+                    kMinimumFocusContrast) {
+                    ++marked;
+                }
+            }
+        }
+        const int ring = area.width() + area.height();  // half the perimeter
+        QVERIFY2(marked >= ring,
+                 qPrintable(QStringLiteral("%1: %2 pixels mark the focus, %3 needed")
+                                .arg(f.name)
+                                .arg(marked)
+                                .arg(ring)));
+    }
+}
+
 const QColor kNavy(0, 0, 128);
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
@@ -301,6 +342,52 @@ class ColourContrastTest : public QObject {
                          [&] { w.ComboBox1->setItemText(index, fontName); },
                          {}}},
                    light);
+    }
+
+    // Every control that takes the focus shows it by a mark of at least
+    // 3 : 1 against its unfocused look.
+    void focusMarksStandOut_data() {
+        QTest::addColumn<Colours>("colours");
+        QTest::newRow("light") << kLight;
+        QTest::newRow("darker") << kDarker;
+        QTest::newRow("dark blue") << kDarkBlue;
+    }
+    void focusMarksStandOut() {
+        QFETCH(Colours, colours);
+        QApplication::setPalette(paletteOf(colours));
+        Harness h;
+        auto& w = h.window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto whole = [&w](QWidget* control) {
+            return Focusable{control->objectName(), control,
+                             [&w, control] { return areaOf(control, &w); }};
+        };
+        auto* grid = w.StringGrid1;
+        checkFocusMarks(
+            w,
+            {whole(w.BitBtn1), whole(w.BitBtn2), whole(w.ComboBox1), whole(w.Label1),
+             whole(w.Label6), whole(w.SpeedButton2), whole(w.Label4), whole(w.SpeedButton1),
+             Focusable{"StringGrid1's current cell", grid,
+                       [&] {
+                           return grid->cellRect(grid->Col(), grid->Row())
+                               .translated(grid->viewport()->mapTo(&w, QPoint(0, 0)));
+                       }}},
+            grid, w.BitBtn1);
+        h.preview.hide();
+
+        garbolin::ui::TForm1 about(nullptr, 0x04090409);
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        const auto inAbout = [&about](QWidget* control) {
+            return Focusable{"About " + control->objectName(), control,
+                             [&about, control] { return areaOf(control, &about); }};
+        };
+        checkFocusMarks(about,
+                        {inAbout(about.BitBtn1), inAbout(about.Label12), inAbout(about.Label4)},
+                        about.BitBtn1, about.Label12);
     }
 
     void dialogsTextsStandOut_data() {

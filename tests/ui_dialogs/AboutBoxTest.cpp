@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -69,6 +70,7 @@ class AboutBoxTest : public QObject {
     void switchGoesAndComesBack_data();
     void switchGoesAndComesBack();
     void opensFixedAtItsOwnPlace();
+    void readsAsANamedDialogWithALinkAndAButton();
     void enterPressesOk_data();
     void enterPressesOk();
     void linkOpensMailAndCloses_data();
@@ -135,6 +137,33 @@ void AboutBoxTest::opensFixedAtItsOwnPlace() {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(box.BitBtn1->isDefault());
+}
+
+// A dialog named by its caption, whose description says what it shows; the
+// switch reads as a button and the address as a link, each with the action
+// that presses it.
+void AboutBoxTest::readsAsANamedDialogWithALinkAndAButton() {
+    TForm1 box(nullptr, 0x0409);
+    bool opened = false;
+    box.openUrl = [&](const QUrl&) { return opened = true; };
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), box.windowTitle());
+    QVERIFY(dialog->text(QAccessible::Description).contains(box.Label8->text()));
+
+    QAccessibleInterface* language = QAccessible::queryAccessibleInterface(box.Label12);
+    QCOMPARE(language->role(), QAccessible::Button);
+    QCOMPARE(language->text(QAccessible::Name), box.Label12->text());
+    QVERIFY(language->state().focusable);
+    const QString before = box.Label12->text();
+    language->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(box.Label12->text() != before);
+
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(box.Label4);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), garbolin::ui::contactAddress());
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(opened);
 }
 
 void AboutBoxTest::enterPressesOk_data() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
@@ -22,6 +23,8 @@ struct Seen {
     QRect closeMark;
     QRect textArea;
     QString text;
+    QAccessible::Role spokenRole = QAccessible::NoRole;
+    QString spokenName;
     QString closeTip;
     QString textTip;
     QString closeHint;
@@ -63,6 +66,10 @@ Seen runBubble(MainWindow& main, Bubble bubble, bool spanish,
         seen.closeMark = form->Label2->geometry();
         seen.textArea = form->Label1->geometry();
         seen.text = form->Label1->text();
+        if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(form)) {
+            seen.spokenRole = spoken->role();
+            seen.spokenName = spoken->text(QAccessible::Name);
+        }
         seen.closeTip = form->Label2->toolTip();
         seen.textTip = form->Label1->toolTip();
         seen.closeHint = form->Label2->property("hint").toString();
@@ -162,6 +169,9 @@ void HelpBubbleTest::textFollowsInterfaceLanguage() {
 
     QVERIFY(seen.found);
     QCOMPARE(seen.text, text);
+    // Screen readers hear a dialog named by its text.
+    QCOMPARE(seen.spokenRole, QAccessible::Dialog);
+    QCOMPARE(seen.spokenName, text);
     // The close mark's tooltip is the bubble's only one, in both languages;
     // the status bar takes the same hint from either part.
     QCOMPARE(seen.closeTip, QString("Cerrar"));

@@ -15,10 +15,10 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
 }
 
 // The style's own focus mark is a faint change of the border: a ring
-// that stands out is drawn over it.
+// that stands out is drawn inside it.
 void TBitBtn::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    paintFocusRing(*this, palette().color(QPalette::Active, QPalette::Button));
+    paintFocusRing(*this, palette().color(QPalette::Active, QPalette::ButtonText));
 }
 
 void TBitBtn::contextMenuEvent(QContextMenuEvent* event) {

@@ -7,6 +7,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "FocusRing.h"
 #include "ReadableColours.h"
 
 namespace garbolin::ui {
@@ -124,8 +125,16 @@ void TComboBox::paintEvent(QPaintEvent* /*event*/) {
     const int index = currentIndex();
     if (index < 0) {
         painter.fillRect(field, palette().color(QPalette::Base));
-        return;
+    } else {
+        drawField(painter, index, field);
     }
+    painter.end();
+    // The highlighted field alone may not stand out from the list's
+    // background in a dark palette.
+    paintFocusRing(*this, palette().color(QPalette::Active, QPalette::ButtonText));
+}
+
+void TComboBox::drawField(QPainter& painter, int index, const QRect& field) {
     int state = odComboBoxEdit;
     if (hasFocus()) {
         state |= odSelected | odFocus;

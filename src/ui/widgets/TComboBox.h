@@ -57,6 +57,8 @@ class TComboBox : public QComboBox {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    void drawField(QPainter& painter, int index, const QRect& field);
+
     QPainter* canvas_ = nullptr;
 };
 

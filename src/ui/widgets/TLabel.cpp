@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLabel.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,6 +34,16 @@ void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 void TLabel::setActivation(Activation activation) {
     installAccessibleInterfaces();
     activation_ = activation;
+    // An interface made for the label before (as its text was set) reads
+    // it as plain text: the next one asked for reads it as what it is now.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this)) {
+        const bool right =
+            (activation == Activation::Link && made->role() == QAccessible::Link) ||
+            (activation == Activation::Button && made->role() == QAccessible::Button);
+        if (!right && activation != Activation::None) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
+    }
     if (activation != Activation::None) {
         setFocusPolicy(Qt::TabFocus);
     }
@@ -53,7 +64,7 @@ void TLabel::keyPressEvent(QKeyEvent* event) {
 
 void TLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    paintFocusRing(*this, backgroundBehind(this));
+    paintFocusRing(*this, palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void TLabel::contextMenuEvent(QContextMenuEvent* event) {

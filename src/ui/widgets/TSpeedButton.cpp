@@ -21,9 +21,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
 
 void TSpeedButton::paintEvent(QPaintEvent* event) {
     QToolButton::paintEvent(event);
-    paintFocusRing(*this, autoRaise() && !underMouse()
-                              ? backgroundBehind(parentWidget())
-                              : palette().color(QPalette::Active, QPalette::Button));
+    paintFocusRing(*this, palette().color(QPalette::Active, QPalette::ButtonText));
 }
 
 void TSpeedButton::contextMenuEvent(QContextMenuEvent* event) {

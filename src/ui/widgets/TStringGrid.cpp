@@ -283,11 +283,13 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomRight());
     } else if (focused) {
+        // Two pixels wide, so that the dotted mark stands out enough.
         QPen pen(pal.color(QPalette::Active, QPalette::HighlightedText));
         pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
     painter.setClipping(false);
 }
