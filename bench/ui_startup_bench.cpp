@@ -10,10 +10,8 @@
 
 #include "FakeServices.h"
 #include "UnidadTabla.h"
-#include "widgets/TStringGrid.h"
-#ifdef GARBOLIN_BENCH_SYSTEM_SERVICES
 #include "platform/PlatformServices.h"
-#endif
+#include "widgets/TStringGrid.h"
 
 namespace {
 
@@ -77,13 +75,11 @@ void BM_KeyPress(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPress)->Unit(benchmark::kMicrosecond);
 
-#ifdef GARBOLIN_BENCH_SYSTEM_SERVICES
 void BM_MainWindowOnSystemServices(benchmark::State& state) {
     const auto services = garbolin::createPlatformServices();
     createMainWindow(state, *services);
 }
 BENCHMARK(BM_MainWindowOnSystemServices)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
 

@@ -45,12 +45,9 @@ if ! garbolin_install fuzz; then
   exit 1
 fi
 
-# Warnings are the test build's to check: clang warns about other things.
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B "$fuzz_build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
-  -DGARBOLIN_BUILD_UI=OFF -DGARBOLIN_BUILD_TESTS=OFF -DGARBOLIN_BUILD_BENCHMARKS=OFF \
-  -DGARBOLIN_BUILD_FUZZERS=ON -DGARBOLIN_WERROR=OFF >/dev/null
+# The fuzz preset: clang, ASan and UBSan; warnings are the test build's to
+# check (clang warns about other things).
+cmake --preset fuzz -B "$fuzz_build_dir" >/dev/null
 cmake --build "$fuzz_build_dir" -j "$jobs" --target "${chosen[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS=print_stacktrace=1

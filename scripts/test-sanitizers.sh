@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib/prelude.sh"
 
 garbolin_install run test
 
-cmake -S . -B "$sanitizer_build_dir" -DGARBOLIN_WERROR=ON -DGARBOLIN_BUILD_BENCHMARKS=OFF \
-  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake --preset sanitizers -B "$sanitizer_build_dir"
 cmake --build "$sanitizer_build_dir" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1

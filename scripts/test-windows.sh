@@ -9,10 +9,7 @@ source "$(dirname "$0")/lib/prelude.sh"
 garbolin_install windows
 garbolin_find_wine
 
-cmake -S . -B "$windows_build_dir" \
-  -DCMAKE_TOOLCHAIN_FILE="$garbolin_root/cmake/mingw-w64-x86_64.cmake" \
-  -DGARBOLIN_WINE="$wine_program" \
-  -DGARBOLIN_BUILD_UI=OFF -DGARBOLIN_BUILD_BENCHMARKS=OFF -DGARBOLIN_WERROR=ON
+cmake --preset windows -B "$windows_build_dir" -DGARBOLIN_WINE="$wine_program"
 cmake --build "$windows_build_dir" -j "$jobs"
 
 bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \

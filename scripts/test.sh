@@ -18,7 +18,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
-cmake -S . -B "$build_dir" -DGARBOLIN_WERROR=ON -DGARBOLIN_BUILD_TESTS=ON -DGARBOLIN_BUILD_BENCHMARKS=ON
+cmake --preset test -B "$build_dir"
 # A folder configured before keeps its build type (the Install section's
 # Release build, say): the tests run on whatever it is, and say so.
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")

@@ -25,7 +25,7 @@ garbolin_install() {
 # configuring it first, without tests or benchmarks, when it is new.
 garbolin_build_program() {
   if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$build_dir" -DGARBOLIN_BUILD_TESTS=OFF -DGARBOLIN_BUILD_BENCHMARKS=OFF
+    cmake --preset program -B "$build_dir"
   fi
   cmake --build "$build_dir" -j "$jobs" --target "$1"
 }

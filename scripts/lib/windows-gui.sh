@@ -16,11 +16,8 @@ garbolin_build_windows_gui() {
   local qt_prefix
   qt_prefix=$(bash "$garbolin_root/scripts/build-qt-windows.sh")
   if [ ! -f "$windows_gui_build_dir/CMakeCache.txt" ]; then
-    cmake -S "$garbolin_root" -B "$windows_gui_build_dir" \
-      -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$garbolin_root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=Release \
-      -DGARBOLIN_BUILD_TESTS=OFF -DGARBOLIN_BUILD_BENCHMARKS=OFF
+    (cd "$garbolin_root" && cmake --preset windows-gui -B "$windows_gui_build_dir" \
+      -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake")
   fi
   cmake --build "$windows_gui_build_dir" -j "$jobs" --target garbolin garbolin-table
   windows_gui_program=$windows_gui_build_dir/src/app/garbolin.exe

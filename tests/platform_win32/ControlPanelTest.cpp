@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ControlPanel.h"
+#include "platform/win32/ControlPanel.h"
 
 #include <gtest/gtest.h>
 

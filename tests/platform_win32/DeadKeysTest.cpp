@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "DeadKeys.h"
-#include "Win32Services.h"
 #include "core/DeadKeyColumn.h"
+#include "platform/win32/DeadKeys.h"
+#include "platform/win32/Win32Services.h"
 
 namespace garbolin::win32 {
 namespace {

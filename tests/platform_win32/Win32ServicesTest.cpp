@@ -2,7 +2,7 @@
 // What the Windows calls must answer on any Windows system with a Latin
 // keyboard layout, as the program's backend hands them on.
 
-#include "Win32Services.h"
+#include "platform/win32/Win32Services.h"
 
 #include <windows.h>
 
@@ -12,10 +12,10 @@
 #include <set>
 #include <string>
 
-#include "ControlPanel.h"
-#include "DisplayFonts.h"
 #include "core/FontRules.h"
 #include "core/Utf8.h"
+#include "platform/win32/ControlPanel.h"
+#include "platform/win32/DisplayFonts.h"
 
 namespace garbolin::win32 {
 namespace {
