@@ -31,7 +31,9 @@ constexpr std::string_view kHelp =
     "the copied one.\n"
     "\n"
     "  --dead-keys  also show, for a character no key types, the dead key and\n"
-    "               the key after it that type it (\"\xC2\xB4, A\" for \xC3\xA1)\n"
+    "               the key after it that type it (\"\xC2\xB4, A\" for \xC3\xA1), else\n"
+    "               the Compose key and the keys after it, when the keyboard\n"
+    "               has a Compose key (\"Right Alt, ', E\" for \xC3\xA9)\n"
     "  --info       print the system language, the keyboard language, the\n"
     "               keyboard type and the interface language instead\n"
     "  --help       print this help\n";

@@ -23,12 +23,31 @@ std::string deadKeySequenceText(std::uint8_t code, const SystemServices& service
     return text;
 }
 
+std::string composeSequenceText(std::uint8_t code, const SystemServices& services, bool spanishUi) {
+    const auto sequence = services.composeSequence(code);
+    if (!sequence || sequence->keys.empty()) {
+        return {};
+    }
+    std::string text = modifierPrefix(sequence->composeShiftState, spanishUi);
+    text += sequence->composeKeyName;
+    for (const KeyStroke& key : sequence->keys) {
+        text += ", ";
+        text += modifierPrefix(key.shiftState, spanishUi);
+        text += keyNameOfVirtualKey(key.virtualKey, services);
+    }
+    return text;
+}
+
 std::vector<TableRow> withDeadKeySequences(std::vector<TableRow> rows,
                                            const SystemServices& services, bool spanishUi) {
     for (std::size_t code = 0; code < rows.size() && code < 256; ++code) {
         std::string& cell = rows[code][kKeyColumn];
+        const auto byte = static_cast<std::uint8_t>(code);
         if (cell.empty()) {
-            cell = deadKeySequenceText(static_cast<std::uint8_t>(code), services, spanishUi);
+            cell = deadKeySequenceText(byte, services, spanishUi);
+        }
+        if (cell.empty()) {
+            cell = composeSequenceText(byte, services, spanishUi);
         }
     }
     return rows;

@@ -50,6 +50,16 @@ struct DeadKeySequence {
     friend bool operator==(const DeadKeySequence&, const DeadKeySequence&) = default;
 };
 
+// The Compose key (Linux's Multi_key) and the keys that follow it.
+struct ComposeSequence {
+    // The Compose key's name, as the layout names its keys ("Right Alt"),
+    // and the shift state it is pressed at.
+    std::string composeKeyName;
+    unsigned composeShiftState = 0;
+    std::vector<KeyStroke> keys;
+    friend bool operator==(const ComposeSequence&, const ComposeSequence&) = default;
+};
+
 struct FontFamily {
     std::string faceName;  // UTF-8
     unsigned typeBits = 0;
@@ -123,6 +133,15 @@ class SystemServices {
     // composes); among several, the one with fewer modifiers, then the one
     // the keyboard lists first. Nothing when no such pair types it.
     virtual std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const = 0;
+
+    // The shortest sequence of the Compose key and further keys that types
+    // a character of the ANSI code page by the locale's compose table; among
+    // sequences of the same length, the main block before the keypad, then
+    // fewer modifiers, then the keys the keyboard lists first. Nothing when
+    // the keyboard has no Compose key, and on Windows, which has none.
+    virtual std::optional<ComposeSequence> composeSequence(std::uint8_t /*ansiCharacter*/) const {
+        return std::nullopt;
+    }
 
     // The Unicode name of a character ("LATIN SMALL LETTER A WITH ACUTE"),
     // or for one without a name its code ("<control-0081>"); empty where the

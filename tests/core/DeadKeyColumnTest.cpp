@@ -65,6 +65,27 @@ TEST(DeadKeyColumn, FillsOnlyEmptyKeyCells) {
     EXPECT_EQ(shown[0xE1][kKeyColumn], "\xC2\xB4, A");
 }
 
+// A Compose key sequence fills a cell that neither a key nor a dead key
+// fills: the Compose key's name, then each key with its modifiers.
+TEST(DeadKeyColumn, ComposeSequenceWhereNothingElseTypes) {
+    testing::FakeServices services = testing::spanishFake();
+    const ComposeSequence copyright{"ALT DERECHA", 0, {{'O', 0}, {'C', kShiftBit}}};
+    services.composeSequences[0xA9] = copyright;                // ©
+    services.composeSequences[0xE1] = copyright;                // á has a dead key
+    services.composeSequences['a'] = copyright;                 // a has a key
+    services.composeSequences[0xAE] = {"Menu", kShiftBit, {}};  // no keys: nothing
+    EXPECT_EQ(composeSequenceText(0xA9, services, true), "ALT DERECHA, O, Mayús+ C");
+    EXPECT_EQ(composeSequenceText(0xA9, services, false), "ALT DERECHA, O, Shift+ C");
+    EXPECT_EQ(composeSequenceText(0xAE, services, false), "");
+    EXPECT_EQ(composeSequenceText(0xE8, services, false), "");
+    const std::vector<TableRow> shown =
+        withDeadKeySequences(buildTableRows(services, true), services, true);
+    EXPECT_EQ(shown[0xA9][kKeyColumn], "ALT DERECHA, O, Mayús+ C");
+    EXPECT_EQ(shown[0xE1][kKeyColumn], "\xC2\xB4, A");
+    EXPECT_EQ(shown['a'][kKeyColumn], "A");
+    EXPECT_EQ(shown[0xAE][kKeyColumn], "");
+}
+
 TEST(DeadKeyColumn, CopyTextCarriesTheSequences) {
     const testing::FakeServices services = testing::spanishFake();
     const std::vector<TableRow> shown =

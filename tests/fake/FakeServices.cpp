@@ -103,6 +103,11 @@ std::optional<DeadKeySequence> FakeServices::deadKeySequence(std::uint8_t ansiCh
     return it == deadKeySequences.end() ? std::nullopt : std::optional(it->second);
 }
 
+std::optional<ComposeSequence> FakeServices::composeSequence(std::uint8_t ansiCharacter) const {
+    const auto it = composeSequences.find(ansiCharacter);
+    return it == composeSequences.end() ? std::nullopt : std::optional(it->second);
+}
+
 std::string FakeServices::characterName(char32_t character) const {
     const auto it = characterNames.find(character);
     return it == characterNames.end() ? std::string() : it->second;

@@ -47,6 +47,8 @@ class FakeServices : public SystemServices {
     std::map<std::uint32_t, unsigned> nativeKeys;
     // Dead-key sequences by ANSI byte; a byte not listed has none.
     std::map<std::uint8_t, DeadKeySequence> deadKeySequences;
+    // Compose key sequences by ANSI byte; a byte not listed has none.
+    std::map<std::uint8_t, ComposeSequence> composeSequences;
     // Unicode names by character; a character not listed has none.
     std::map<char32_t, std::string> characterNames = {
         {U'A', "LATIN CAPITAL LETTER A"},
@@ -89,6 +91,7 @@ class FakeServices : public SystemServices {
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
+    std::optional<ComposeSequence> composeSequence(std::uint8_t ansiCharacter) const override;
     std::string characterName(char32_t character) const override;
 };
 

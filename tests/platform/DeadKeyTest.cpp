@@ -8,6 +8,7 @@
 #include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -17,9 +18,13 @@
 #include "core/DeadKeyColumn.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
+#include "core/TableGeometry.h"
+#include "core/TableRows.h"
 #include "platform/Utf8Encoding.h"
 #include "platform/linux/CodePage.h"
+#include "platform/linux/ComposeSequences.h"
 #include "platform/linux/DeadKeySequences.h"
+#include "platform/linux/KeyboardSource.h"
 
 namespace garbolin::testing {
 namespace {
@@ -256,6 +261,144 @@ TEST_P(DeadKeyTruth, EverySequenceTypesItsCharacterAndNoneIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DeadKeyTruth, ::testing::ValuesIn(kTruthLayouts),
                          [](const auto& info) { return testNameOf(info.param); });
+
+// --- The Compose key -------------------------------------------------------
+
+// The services of a layout compiled with the Compose key on the right Alt.
+std::unique_ptr<LinuxServices> servicesWithComposeKey(const std::string& layout) {
+    auto keyboard = linux_backend::keyboardFromNames({"", "pc105", layout, "", "compose:ralt"});
+    EXPECT_TRUE(keyboard.has_value()) << layout;
+    return std::make_unique<LinuxServices>(
+        std::move(keyboard),
+        linux_backend::fixedEnvironment({{"LANG", "en_US.UTF-8"}, {"PATH", "/nonexistent"}}));
+}
+
+// What a compose state makes of the keysyms, or 0 while it composes or
+// when the sequence types nothing (or more than one character).
+struct Composed {
+    xkb_compose_status status = XKB_COMPOSE_NOTHING;
+    char32_t character = 0;
+};
+Composed composeAll(xkb_compose_table* table, const std::vector<xkb_keysym_t>& keysyms) {
+    const linux_backend::XkbComposeStatePtr state(
+        xkb_compose_state_new(table, XKB_COMPOSE_STATE_NO_FLAGS));
+    for (const xkb_keysym_t keysym : keysyms) {
+        xkb_compose_state_feed(state.get(), keysym);
+    }
+    const xkb_compose_status status = xkb_compose_state_get_status(state.get());
+    return {status, status == XKB_COMPOSE_COMPOSED ? linux_backend::composedCharacter(state.get())
+                                                   : char32_t{0}};
+}
+
+class ComposeKeyTruth : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ComposeKeyTruth, EverySequenceTypesItsCharacterAndNoneIsMissing) {
+    const auto services = servicesWithComposeKey(GetParam());
+    const linux_backend::CodePage codePage(services->ansiCodePage());
+    const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const linux_backend::XkbComposeTablePtr table =
+        linux_backend::loadComposeTable(context.get(), "en_US.UTF-8");
+    ASSERT_NE(table, nullptr);
+    const auto composeKey = services->keyboardMap()->composeKey();
+    ASSERT_TRUE(composeKey.has_value());
+    Keyboard keyboard(*services);
+    const xkb_keycode_t composeKeycode = keyboard.keyOfScanCode(composeKey->scanCode);
+    ASSERT_NE(composeKeycode, XKB_KEYCODE_INVALID);
+    ASSERT_EQ(keyboard.press(composeKeycode, composeKey->shiftState), XKB_KEY_Multi_key);
+
+    // Each sequence the services give, pressed.
+    int shown = 0;
+    for (unsigned code = 32; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        const auto sequence = services->composeSequence(byte);
+        if (!sequence) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(GetParam()) + " code " + std::to_string(code) + " \"" +
+                     core::composeSequenceText(byte, *services, false) + "\"");
+        EXPECT_EQ(sequence->composeKeyName, "Right Alt");
+        ASSERT_LE(sequence->keys.size(), linux_backend::ComposeSequences::kMaxKeys);
+        std::vector<xkb_keysym_t> keysyms{keyboard.press(composeKeycode, 0)};
+        for (const KeyStroke& key : sequence->keys) {
+            const xkb_keycode_t keycode =
+                keyboard.keyOfScanCode(services->scanCodeOfVirtualKey(key.virtualKey));
+            ASSERT_NE(keycode, XKB_KEYCODE_INVALID);
+            keysyms.push_back(keyboard.press(keycode, key.shiftState));
+        }
+        const Composed composed = composeAll(table.get(), keysyms);
+        EXPECT_EQ(composed.status, XKB_COMPOSE_COMPOSED);
+        EXPECT_EQ(static_cast<std::uint32_t>(composed.character),
+                  static_cast<std::uint32_t>(codePage.toUnicode(byte)));
+        ++shown;
+    }
+    EXPECT_GT(shown, 50);
+
+    // Every sequence of up to three keys a hand can press after the Compose
+    // key: what it types has a cell that names a way to type it, and no
+    // shorter sequence types it than the one shown.
+    std::vector<xkb_keysym_t> typed;  // what the keys type, once each
+    for (const xkb_keycode_t key : keyboard.keys()) {
+        for (const unsigned state : kShiftStates) {
+            if (state > kShiftBit && !keyboard.hasAltGr()) {
+                continue;
+            }
+            const xkb_keysym_t keysym = keyboard.press(key, state);
+            if (keysym != XKB_KEY_NoSymbol && keysym != XKB_KEY_Multi_key &&
+                std::find(typed.begin(), typed.end(), keysym) == typed.end() &&
+                !(keysym >= XKB_KEY_Shift_L && keysym <= XKB_KEY_Hyper_R) &&
+                !(keysym >= XKB_KEY_ISO_Lock && keysym <= XKB_KEY_ISO_Last_Group_Lock)) {
+                typed.push_back(keysym);
+            }
+        }
+    }
+    std::map<char32_t, std::size_t> shortest;
+    std::vector<std::vector<xkb_keysym_t>> prefixes{{XKB_KEY_Multi_key}};
+    for (std::size_t length = 1; length <= linux_backend::ComposeSequences::kMaxKeys; ++length) {
+        std::vector<std::vector<xkb_keysym_t>> continued;
+        for (const auto& prefix : prefixes) {
+            for (const xkb_keysym_t keysym : typed) {
+                std::vector<xkb_keysym_t> sequence = prefix;
+                sequence.push_back(keysym);
+                const Composed composed = composeAll(table.get(), sequence);
+                if (composed.status == XKB_COMPOSE_COMPOSING) {
+                    continued.push_back(std::move(sequence));
+                } else if (composed.character >= 0x20) {
+                    shortest.try_emplace(composed.character, length);
+                }
+            }
+        }
+        prefixes = std::move(continued);
+    }
+    for (const auto& [c, length] : shortest) {
+        const auto byte = codePage.fromUnicode(c);
+        if (!byte || !core::keyText(*byte, *services, false).empty() ||
+            !core::deadKeySequenceText(*byte, *services, false).empty()) {
+            continue;
+        }
+        const auto sequence = services->composeSequence(*byte);
+        ASSERT_TRUE(sequence.has_value())
+            << GetParam() << " U+" << std::hex << static_cast<std::uint32_t>(c);
+        EXPECT_EQ(sequence->keys.size(), length)
+            << GetParam() << " U+" << std::hex << static_cast<std::uint32_t>(c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ComposeKeyTruth, ::testing::Values("us", "de", "gb"));
+
+// The cell shows a Compose key sequence only where no key and no dead key
+// types the character; without a Compose key there is none.
+TEST(ComposeKey, OnlyForCharactersNothingElseTypes) {
+    const auto withCompose = servicesWithComposeKey("us");
+    const std::vector<core::TableRow> rows =
+        core::withDeadKeySequences(core::buildTableRows(*withCompose, false), *withCompose, false);
+    EXPECT_EQ(rows['a'][core::kKeyColumn], "A");
+    EXPECT_EQ(rows[0xE9][core::kKeyColumn], "Right Alt, ', E");  // é
+    EXPECT_EQ(rows[0xA9][core::kKeyColumn], "Right Alt, O, C");  // ©
+
+    const auto plain = servicesForLayout("us", "", "en_US.UTF-8");
+    EXPECT_FALSE(plain->keyboardMap()->composeKey().has_value());
+    EXPECT_EQ(plain->composeSequence(0xE9), std::nullopt);
+}
 
 }  // namespace
 }  // namespace garbolin::testing

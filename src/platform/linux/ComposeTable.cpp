@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "XkbLog.h"
+#include "platform/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
 
@@ -56,6 +57,17 @@ XkbComposeTablePtr tableOfLocale(xkb_context* context, const std::string& locale
 }
 
 }  // namespace
+
+char32_t composedCharacter(xkb_compose_state* state) {
+    char text[16];
+    const int length = xkb_compose_state_get_utf8(state, text, sizeof text);
+    if (length <= 0 || length >= static_cast<int>(sizeof text)) {
+        return 0;
+    }
+    const std::string_view composed(text, static_cast<std::size_t>(length));
+    const auto first = utf8DecodeFirst(composed);
+    return first && first->length == composed.size() ? first->character : 0;
+}
 
 std::string composeLocale(const Environment& environment) {
     for (const std::string_view name : {"LC_ALL", "LC_CTYPE", "LANG"}) {

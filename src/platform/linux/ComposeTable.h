@@ -25,6 +25,10 @@ struct XkbComposeStateUnref {
 using XkbComposeTablePtr = std::unique_ptr<xkb_compose_table, XkbComposeTableUnref>;
 using XkbComposeStatePtr = std::unique_ptr<xkb_compose_state, XkbComposeStateUnref>;
 
+// The text a finished compose state types, when it is one character;
+// 0 otherwise. The text, not the keysym, is what reaches the window.
+char32_t composedCharacter(xkb_compose_state* state);
+
 // The locale whose compose table the desktop uses: LC_ALL, LC_CTYPE, LANG,
 // the first one set; "C" when none is.
 std::string composeLocale(const Environment& environment);

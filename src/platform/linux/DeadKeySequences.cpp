@@ -4,26 +4,8 @@
 #include <string_view>
 
 #include "platform/KeyRules.h"
-#include "platform/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
-
-namespace {
-
-// The text a finished compose state types, when it is one character;
-// 0 otherwise. The text, not the keysym, is what reaches the window.
-char32_t composedCharacter(xkb_compose_state* state) {
-    char text[16];
-    const int length = xkb_compose_state_get_utf8(state, text, sizeof text);
-    if (length <= 0 || length >= static_cast<int>(sizeof text)) {
-        return 0;
-    }
-    const std::string_view composed(text, static_cast<std::size_t>(length));
-    const auto first = utf8DecodeFirst(composed);
-    return first && first->length == composed.size() ? first->character : 0;
-}
-
-}  // namespace
 
 bool isDeadKeysym(xkb_keysym_t keysym) {
     return (keysym >= XKB_KEY_dead_grave && keysym <= XKB_KEY_dead_currency) ||

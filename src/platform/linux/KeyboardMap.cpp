@@ -84,6 +84,20 @@ std::vector<KeyLevel> KeyboardMap::typingLevels() const {
     return levels;
 }
 
+std::optional<KeyboardMap::ComposeKey> KeyboardMap::composeKey() const {
+    for (const ShiftStateModifiers& mods : shiftStates_.reachable) {
+        if (!mods.state) {
+            continue;
+        }
+        for (const KeyboardKey& key : keys_) {
+            if (key.pressable && mods.symOf(key) == XKB_KEY_Multi_key) {
+                return ComposeKey{key.position->scanCode, mods.shiftState};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 unsigned KeyboardMap::virtualKeyOfKeyEvent(xkb_keycode_t keycode, xkb_keysym_t keysym) const {
     const auto key = std::find_if(keys_.begin(), keys_.end(),
                                   [&](const KeyboardKey& k) { return k.keycode == keycode; });

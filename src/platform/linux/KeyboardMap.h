@@ -62,6 +62,15 @@ class KeyboardMap {
     // Shift+AltGr (as far as the keymap has them), keys in keyboard order.
     std::vector<KeyLevel> typingLevels() const;
 
+    // The key that acts as the Compose key (Multi_key) at the lowest shift
+    // state that reaches it: its scan code and that shift state. Nothing
+    // when the keymap has none.
+    struct ComposeKey {
+        unsigned scanCode = 0;
+        unsigned shiftState = 0;
+    };
+    std::optional<ComposeKey> composeKey() const;
+
     xkb_keymap* keymap() const { return keymap_.get(); }
     xkb_layout_index_t layout() const { return layout_; }
 

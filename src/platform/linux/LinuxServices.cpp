@@ -166,13 +166,35 @@ std::optional<DeadKeySequence> LinuxServices::deadKeySequence(std::uint8_t ansiC
         return std::nullopt;
     }
     if (!deadKeys_) {
-        const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-        routeXkbLog(context.get());
-        const XkbComposeTablePtr table =
-            loadComposeTable(context.get(), composeLocale_, composeFiles_);
-        deadKeys_.emplace(keyboardMap_->typingLevels(), table.get());
+        deadKeys_.emplace(keyboardMap_->typingLevels(), composeTable());
     }
     return deadKeys_->sequenceFor(codePage_.toUnicode(ansiCharacter));
+}
+
+std::optional<ComposeSequence> LinuxServices::composeSequence(std::uint8_t ansiCharacter) const {
+    const auto composeKey = keyboardMap_ ? keyboardMap_->composeKey() : std::nullopt;
+    if (!composeKey) {
+        return std::nullopt;
+    }
+    if (!composeKeys_) {
+        composeKeys_.emplace(keyboardMap_->typingLevels(), composeTable());
+    }
+    auto keys = composeKeys_->keysFor(codePage_.toUnicode(ansiCharacter));
+    if (!keys) {
+        return std::nullopt;
+    }
+    return ComposeSequence{keyboardMap_->keyNameOfScanCode(composeKey->scanCode),
+                           composeKey->shiftState, std::move(*keys)};
+}
+
+xkb_compose_table* LinuxServices::composeTable() const {
+    if (!composeTable_) {
+        // The table keeps the context it was made in.
+        const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+        routeXkbLog(context.get());
+        composeTable_ = loadComposeTable(context.get(), composeLocale_, composeFiles_);
+    }
+    return composeTable_->get();
 }
 
 std::string LinuxServices::characterName(char32_t character) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CodePage.h"
+#include "ComposeSequences.h"
 #include "DeadKeySequences.h"
 #include "Environment.h"
 #include "KeyboardMap.h"
@@ -49,6 +50,7 @@ class LinuxServices : public SystemServices {
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
                                   std::uint32_t nativeVirtualKey) const override;
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
+    std::optional<ComposeSequence> composeSequence(std::uint8_t ansiCharacter) const override;
     std::string characterName(char32_t character) const override;
 
     // The keys of the active layout; null without a keymap.
@@ -68,9 +70,12 @@ class LinuxServices : public SystemServices {
     std::vector<SettingsProgram> settingsPrograms_;
     std::string composeLocale_;
     std::vector<std::string> composeFiles_;  // the user's own, in their order
-    // Searched when first asked for: loading the compose table costs more
-    // than the rest of the start, and most runs never ask.
+    // Loaded and searched when first asked for: loading the compose table
+    // costs more than the rest of the start, and most runs never ask.
+    xkb_compose_table* composeTable() const;
+    mutable std::optional<XkbComposeTablePtr> composeTable_;
     mutable std::optional<DeadKeySequences> deadKeys_;
+    mutable std::optional<ComposeSequences> composeKeys_;
 };
 
 // The services for the given environment: the keyboard of its $DISPLAY, or
