@@ -19,7 +19,7 @@ declare -A why packages
 why[run]="to build and run Garbolin (compiler, CMake, Qt 6, xkbcommon, libwayland, ICU, fontconfig, fonts of Arial's widths)"
 packages[run]="cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev libwayland-dev xkb-data
+  libxkbcommon-dev libxkbcommon-x11-dev libxkbregistry-dev libxcb1-dev libxcb-xkb-dev libwayland-dev xkb-data
   libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-liberation2"
 why[test]="for the tests (GoogleTest, Google Benchmark, the start-up benchmark's X DAMAGE and XTEST libraries, fontTools and ascii, Xvfb and X tools (xprop, xwininfo), weston, clang-format, desktop file and Debian package checks, the accessibility bus with pyatspi, a window manager)"
 packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format

@@ -58,12 +58,45 @@ TEST(LayoutDescriptions, GroupNamesLeadToTheirLayoutAndVariant) {
     }
 }
 
-TEST(LayoutDescriptions, BrokenRulesTextGivesNothing) {
-    EXPECT_EQ(layoutOfDescriptionIn("<description>Spanish</description>", "Spanish"), std::nullopt);
-    EXPECT_EQ(layoutOfDescriptionIn("<layout><name>es", "Spanish"), std::nullopt);
-    EXPECT_EQ(
-        layoutOfDescriptionIn("<layout><configItem><description>Spanish</description>", "Spanish"),
-        std::nullopt);
+// Keyboard data of a test's own: its rules' registry lists one layout
+// with one variant.
+constexpr std::string_view kOwnRegistry = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xkbConfigRegistry version="1.1">
+  <layoutList>
+    <layout>
+      <configItem><name>zz</name><description>Test &amp; layout</description></configItem>
+      <variantList>
+        <variant>
+          <configItem><name>yy</name><description>Test layout (with &lt;yy&gt;)</description></configItem>
+        </variant>
+      </variantList>
+    </layout>
+  </layoutList>
+</xkbConfigRegistry>
+)";
+
+TEST(LayoutDescriptions, TheRegistryOfTheDataInUseIsRead) {
+    const TemporaryFolder root("garbolin-xkb");
+    fs::create_directories(root.path() / "rules");
+    root.write("rules/evdev.xml", kOwnRegistry);
+    EXPECT_EQ(layoutOfDescriptionIn(root.path(), "Test & layout"), (LayoutNames{"zz", ""}));
+    EXPECT_EQ(layoutOfDescriptionIn(root.path(), "Test layout (with <yy>)"),
+              (LayoutNames{"zz", "yy"}));
+    EXPECT_EQ(layoutOfDescriptionIn(root.path(), "Spanish"), std::nullopt);
+
+    // xkbcommon's own variable chooses the data, as it does for keymaps.
+    ASSERT_EQ(setenv("XKB_CONFIG_ROOT", root.path().c_str(), 1), 0);
+    const auto found = layoutOfDescription("Test layout (with <yy>)");
+    unsetenv("XKB_CONFIG_ROOT");
+    EXPECT_EQ(found, (LayoutNames{"zz", "yy"}));
+}
+
+TEST(LayoutDescriptions, BrokenOrMissingRegistryGivesNothing) {
+    const TemporaryFolder root("garbolin-xkb");
+    fs::create_directories(root.path() / "rules");
+    root.write("rules/evdev.xml", kOwnRegistry.substr(0, kOwnRegistry.size() / 2));
+    EXPECT_EQ(layoutOfDescriptionIn(root.path(), "Test & layout"), std::nullopt);
+    EXPECT_EQ(layoutOfDescriptionIn((root.path() / "nowhere").string(), "Spanish"), std::nullopt);
 }
 
 // --- A compositor of our own ----------------------------------------------

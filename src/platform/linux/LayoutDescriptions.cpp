@@ -1,94 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LayoutDescriptions.h"
 
-#include <fstream>
-#include <iterator>
+#include <xkbcommon/xkbregistry.h>
+
+#include <memory>
 
 namespace garbolin::linux_backend {
 
 namespace {
 
-std::string escapedForXml(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
+struct RegistryUnref {
+    void operator()(rxkb_context* context) const { rxkb_context_unref(context); }
+};
+using RegistryPtr = std::unique_ptr<rxkb_context, RegistryUnref>;
+
+// The registry's exotic layouts are the ones of evdev.extras.xml, which a
+// compositor may be configured with as well.
+constexpr auto kRegistryFlags = RXKB_CONTEXT_LOAD_EXOTIC_RULES;
+
+std::optional<LayoutNames> search(RegistryPtr registry, std::string_view description) {
+    if (!registry || description.empty() || !rxkb_context_parse(registry.get(), "evdev")) {
+        return std::nullopt;
+    }
+    for (rxkb_layout* layout = rxkb_layout_first(registry.get()); layout != nullptr;
+         layout = rxkb_layout_next(layout)) {
+        const char* described = rxkb_layout_get_description(layout);
+        if (described != nullptr && description == described) {
+            const char* variant = rxkb_layout_get_variant(layout);
+            return LayoutNames{rxkb_layout_get_name(layout), variant != nullptr ? variant : ""};
         }
     }
-    return escaped;
-}
-
-// The text of the first <name> element after `from`, before `end`.
-std::optional<std::string> nameAfter(std::string_view xml, std::size_t from, std::size_t end) {
-    constexpr std::string_view kOpen = "<name>";
-    const std::size_t open = xml.find(kOpen, from);
-    if (open == std::string_view::npos || open > end) {
-        return std::nullopt;
-    }
-    const std::size_t start = open + kOpen.size();
-    const std::size_t close = xml.find("</name>", start);
-    if (close == std::string_view::npos || close > end) {
-        return std::nullopt;
-    }
-    return std::string(xml.substr(start, close - start));
-}
-
-std::size_t lastBefore(std::string_view xml, std::string_view tag, std::size_t position) {
-    return xml.rfind(tag, position);
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<LayoutNames> layoutOfDescriptionIn(std::string_view xml,
-                                                 std::string_view description) {
-    if (description.empty()) {
-        return std::nullopt;
-    }
-    const std::string wanted = "<description>" + escapedForXml(description) + "</description>";
-    const std::size_t found = xml.find(wanted);
-    if (found == std::string_view::npos) {
-        return std::nullopt;
-    }
-    // The description belongs to the innermost <layout> or <variant> that
-    // opens before it; a variant's layout is the last <layout> before that.
-    const std::size_t layout = lastBefore(xml, "<layout>", found);
-    if (layout == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::size_t variant = lastBefore(xml, "<variant>", found);
-    const auto layoutName = nameAfter(xml, layout, found);
-    if (!layoutName) {
-        return std::nullopt;
-    }
-    if (variant != std::string_view::npos && variant > layout) {
-        const auto variantName = nameAfter(xml, variant, found);
-        if (!variantName) {
-            return std::nullopt;
-        }
-        return LayoutNames{*layoutName, *variantName};
-    }
-    return LayoutNames{*layoutName, {}};
+std::optional<LayoutNames> layoutOfDescription(std::string_view description) {
+    return search(RegistryPtr(rxkb_context_new(kRegistryFlags)), description);
 }
 
-std::optional<LayoutNames> layoutOfDescription(std::string_view description) {
-    for (const std::string_view path : kRulesDescriptions) {
-        std::ifstream file{std::string(path)};
-        const std::string xml{std::istreambuf_iterator<char>(file), {}};
-        if (auto names = layoutOfDescriptionIn(xml, description)) {
-            return names;
-        }
+std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
+                                                 std::string_view description) {
+    RegistryPtr registry(rxkb_context_new(
+        static_cast<rxkb_context_flags>(kRegistryFlags | RXKB_CONTEXT_NO_DEFAULT_INCLUDES)));
+    if (registry && !rxkb_context_include_path_append(registry.get(), root.c_str())) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return search(std::move(registry), description);
 }
 
 }  // namespace garbolin::linux_backend

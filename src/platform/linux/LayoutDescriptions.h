@@ -3,8 +3,9 @@
 
 // The layout and variant behind a group name of a keymap. A keymap that a
 // compositor hands over carries only its groups' descriptions ("Spanish",
-// "Catalan (Spain, with middle-dot L)"), the ones xkb-data's rules give to
-// each layout and variant.
+// "Catalan (Spain, with middle-dot L)"), the ones the keyboard rules'
+// registry (evdev.xml and evdev.extras.xml) gives to each layout and
+// variant; libxkbregistry reads it.
 
 #include <optional>
 #include <string>
@@ -14,18 +15,14 @@
 
 namespace garbolin::linux_backend {
 
-// xkb-data's rule files that describe the layouts, most used first.
-inline constexpr std::string_view kRulesDescriptions[] = {
-    "/usr/share/X11/xkb/rules/evdev.xml",
-    "/usr/share/X11/xkb/rules/evdev.extras.xml",
-};
-
-// The layout and variant described by `description` in the rules' XML
-// text; nothing when no description matches it exactly.
-std::optional<LayoutNames> layoutOfDescriptionIn(std::string_view rulesXml,
-                                                 std::string_view description);
-
-// The same, through the rule files of kRulesDescriptions in their order.
+// The layout and variant described by `description` in the registry of the
+// XKB data that xkbcommon itself uses (XKB_CONFIG_ROOT, else the system's,
+// and the user's additions); nothing when no description matches it
+// exactly or the registry cannot be read.
 std::optional<LayoutNames> layoutOfDescription(std::string_view description);
+
+// The same, in the registry of the XKB data below `root` alone.
+std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
+                                                 std::string_view description);
 
 }  // namespace garbolin::linux_backend
