@@ -3,8 +3,8 @@
 # Checks that two builds of the program look the same: on one private Xvfb,
 # for Spanish and English (from the keyboard layout) and for the light and
 # the dark look, starts each program, captures the screen with the start
-# window and after every Page Down to the end of the table, and compares the
-# pictures pixel by pixel. Prints the first differing picture of each case
+# window, after moves within the view and after every Page Down to the end
+# of the table, and compares the pictures pixel by pixel. Prints the first differing picture of each case
 # and exits 1 when any differs.
 # Usage: compare-screens.sh OLD-PROGRAM NEW-PROGRAM [FOLDER]
 #   FOLDER keeps the pictures (default: a temporary folder, removed)

@@ -5,7 +5,10 @@
 # Usage: compare-screens-session.sh OLD-PROGRAM NEW-PROGRAM FOLDER
 set -euo pipefail
 old=$1 new=$2 pictures=$3
-page_downs=20
+# Moves within the view first (only the changed rows are repainted), then
+# every Page Down to the end of the table.
+keys=(Down Down shift+Down Up)
+for _ in $(seq 20); do keys+=(Next); done
 source "$(dirname "$0")/window-picture.sh"
 
 settings=$(mktemp -d)
@@ -26,7 +29,7 @@ custom_palette=true
 style=Fusion
 CONF
 
-# capture PROGRAM LOOK PREFIX: the start window and every Page Down view.
+# capture PROGRAM LOOK PREFIX: the start window and the view after each key.
 capture() {
   local program=$1 look=$2 prefix=$3 window
   if [ "$look" = dark ]; then
@@ -43,10 +46,12 @@ capture() {
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
   import -window root "$prefix-00.png"
-  for n in $(seq -w 1 "$page_downs"); do
-    xdotool key --window "$window" Next
+  local n=0
+  for key in "${keys[@]}"; do
+    n=$((n + 1))
+    xdotool key --window "$window" "$key"
     sleep 0.4
-    import -window root "$prefix-$n.png"
+    import -window root "$prefix-$(printf %02d "$n").png"
   done
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
@@ -60,7 +65,7 @@ for layout in es us; do
     case_name="$layout-$look"
     capture "$old" "$look" "$pictures/$case_name-old"
     capture "$new" "$look" "$pictures/$case_name-new"
-    for n in $(seq -w 0 "$page_downs"); do
+    for n in $(seq -w 0 "${#keys[@]}"); do
       pixels=$(compare -metric AE "$pictures/$case_name-old-$n.png" \
         "$pictures/$case_name-new-$n.png" null: 2>&1 || true)
       if [ "$pixels" != 0 ]; then
@@ -69,7 +74,7 @@ for layout in es us; do
         break
       fi
     done
-    [ "$pixels" = 0 ] && echo "compare-screens: $case_name: $((10#$page_downs + 1)) views identical"
+    [ "$pixels" = 0 ] && echo "compare-screens: $case_name: $((${#keys[@]} + 1)) views identical"
   done
 done
 exit "$differing"

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -149,6 +150,43 @@ class WidgetsTest : public QObject {
         if (to.y() > 20) {
             QVERIFY(grid->TopRow() + grid->VisibleRowCount() > to.y());  // scrolled into view
         }
+    }
+
+    // A move repaints only the rows it changes; what the screen then
+    // shows is what a repaint of the whole grid shows.
+    void movesRepaintWhatTheyChange() {
+        QWidget window;
+        auto* grid = new TStringGrid(&window);
+        grid->setDimensions(3, 40);
+        for (int row = 1; row < 40; ++row) {
+            grid->setCell(1, row, QString::number(row));
+        }
+        grid->resize(200, 200);
+        window.resize(200, 200);
+        window.show();
+        grid->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto screen = [&] {
+            QCoreApplication::processEvents();
+            return window.screen()->grabWindow(window.winId()).toImage();
+        };
+        const QList<QPair<int, int>> moves = {
+            {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_Down, Qt::ShiftModifier},
+            {Qt::Key_Down, Qt::ShiftModifier},  {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Up, Qt::ShiftModifier},    {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier},
+        };
+        for (const auto& [key, modifiers] : moves) {
+            QTest::keyClick(grid, static_cast<Qt::Key>(key),
+                            static_cast<Qt::KeyboardModifiers>(modifiers));
+            const QImage moved = screen();
+            grid->viewport()->update();
+            QCOMPARE(screen(), moved);
+        }
+        grid->setSelection(QPoint(0, 2), QPoint(2, 4));
+        const QImage selected = screen();
+        grid->viewport()->update();
+        QCOMPARE(screen(), selected);
     }
 
     void headerCellsAreNeverSelected() {

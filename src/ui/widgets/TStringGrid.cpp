@@ -12,6 +12,7 @@
 #include "GridAccessible.h"
 #include "ReadableColours.h"
 #include "TPopupMenu.h"
+#include "core/GridGeometry.h"
 
 namespace garbolin::ui {
 
@@ -30,13 +31,16 @@ TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setTracking(true);
+    shape_.rowHeight = kRowHeight;
+    shape_.lineWidth = kLineWidth;
     setDimensions(5, 5);
 }
 
 void TStringGrid::setDimensions(int columns, int rows) {
     columns_ = std::max(1, columns);
     rows_ = std::max(2, rows);
-    widths_.assign(static_cast<std::size_t>(columns_), 64);
+    shape_.widths.assign(static_cast<std::size_t>(columns_), 64);
+    shape_.rows = rows_;
     cells_.assign(static_cast<std::size_t>(columns_ * rows_), QString());
     anchor_ = current_ = QPoint(0, 1);
     topRow_ = 1;
@@ -49,13 +53,13 @@ void TStringGrid::setColWidth(int column, int width) {
     if (column < 0 || column >= columns_) {
         return;
     }
-    widths_[static_cast<std::size_t>(column)] = std::max(0, width);
+    shape_.widths[static_cast<std::size_t>(column)] = std::max(0, width);
     updateScrollBars();
     viewport()->update();
 }
 
 int TStringGrid::ColWidth(int column) const {
-    return column >= 0 && column < columns_ ? widths_[static_cast<std::size_t>(column)] : 0;
+    return shape_.width(column);
 }
 
 void TStringGrid::setCell(int column, int row, const QString& text) {
@@ -95,49 +99,60 @@ bool TStringGrid::isSelected(int column, int row) const {
 }
 
 void TStringGrid::setSelection(QPoint anchor, QPoint current) {
+    const core::GridRect before = Selection();
     anchor_ = clampCell(anchor);
     current_ = clampCell(current);
-    viewport()->update();
+    updateSelectionRows(before);
     notifySelectionChanged(this);
 }
 
 QPoint TStringGrid::clampCell(QPoint cell) const {
-    return QPoint(std::clamp(cell.x(), 0, columns_ - 1), std::clamp(cell.y(), 1, rows_ - 1));
+    const core::Point clamped = shape_.clamp({cell.x(), cell.y()});
+    return QPoint(clamped.x, clamped.y);
 }
 
 void TStringGrid::moveCurrent(QPoint cell, bool keepAnchor, bool raiseClick) {
+    const core::GridRect before = Selection();
+    const int topRow = topRow_;
+    const int leftOffset = leftOffset_;
     cell = clampCell(cell);
     current_ = cell;
     if (!keepAnchor) {
         anchor_ = cell;
     }
     scrollIntoView(cell);
-    viewport()->update();
+    if (topRow_ == topRow && leftOffset_ == leftOffset) {
+        updateSelectionRows(before);
+    }  // a scroll repaints the whole view
     notifyCurrentCellMoved(this);
     if (raiseClick) {
         emit Click();
     }
 }
 
-int TStringGrid::columnLeft(int column) const {
-    int x = 0;
-    for (int c = 0; c < column && c < columns_; ++c) {
-        x += widths_[static_cast<std::size_t>(c)] + kLineWidth;
+// Only the rows whose look changed: those of the old and of the new
+// selection, which hold the old and the new current cell.
+void TStringGrid::updateSelectionRows(const core::GridRect& before) {
+    const int step = shape_.step();
+    for (const auto& [first, last] : core::repaintedRows(before, Selection())) {
+        const int top = (std::max(first, topRow_) - topRow_ + 1) * step;
+        const int bottom = (std::min(last, topRow_ + VisibleRowCount()) - topRow_ + 2) * step;
+        if (bottom > top) {
+            viewport()->update(QRect(0, top, viewport()->width(), bottom - top));
+        }
     }
-    return x;
 }
 
 int TStringGrid::contentWidth() const {
-    return columnLeft(columns_);
+    return shape_.contentWidth();
 }
 
 int TStringGrid::VisibleRowCount() const {
-    const int below = viewport()->height() - (kRowHeight + kLineWidth);
-    return std::max(1, below / (kRowHeight + kLineWidth));
+    return shape_.visibleRows(viewport()->height());
 }
 
 int TStringGrid::lastTopRow() const {
-    return std::max(1, rows_ - VisibleRowCount());
+    return shape_.lastTopRow(viewport()->height());
 }
 
 void TStringGrid::updateScrollBars() {
@@ -163,19 +178,8 @@ void TStringGrid::setTopRow(int row) {
 }
 
 void TStringGrid::scrollIntoView(QPoint cell) {
-    if (cell.y() < topRow_) {
-        setTopRow(cell.y());
-    } else if (cell.y() >= topRow_ + VisibleRowCount()) {
-        setTopRow(cell.y() - VisibleRowCount() + 1);
-    }
-    const int left = columnLeft(cell.x());
-    const int right = left + ColWidth(cell.x());
-    int offset = leftOffset_;
-    if (left < offset) {
-        offset = left;
-    } else if (right > offset + viewport()->width()) {
-        offset = std::min(left, right - viewport()->width());
-    }
+    setTopRow(shape_.topRowShowing(cell.y(), topRow_, viewport()->height()));
+    const int offset = shape_.offsetShowing(cell.x(), leftOffset_, viewport()->width());
     if (offset != leftOffset_) {
         horizontalScrollBar()->setValue(offset);
     }
@@ -194,44 +198,20 @@ void TStringGrid::resizeEvent(QResizeEvent* event) {
 }
 
 QRect TStringGrid::cellRect(int column, int row) const {
-    const int x = columnLeft(column) - leftOffset_;
-    const int y = row == 0 ? 0 : (row - topRow_ + 1) * (kRowHeight + kLineWidth);
-    return QRect(x, y, ColWidth(column), kRowHeight);
+    const core::Rect rect = shape_.cellRect(column, row, topRow_, leftOffset_);
+    return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
 bool TStringGrid::cellAt(QPoint point, QPoint& cell) const {
-    const int step = kRowHeight + kLineWidth;
-    if (point.y() < 0 || point.x() < 0) {
-        return false;
+    const auto found = shape_.cellAt({point.x(), point.y()}, topRow_, leftOffset_);
+    if (found) {
+        cell = QPoint(found->x, found->y);
     }
-    const int band = point.y() / step;
-    const int row = band == 0 ? 0 : topRow_ + band - 1;
-    if (row >= rows_) {
-        return false;
-    }
-    const int x = point.x() + leftOffset_;
-    for (int c = 0; c < columns_; ++c) {
-        const int left = columnLeft(c);
-        if (x >= left && x < left + ColWidth(c) + kLineWidth) {
-            cell = QPoint(c, row);
-            return true;
-        }
-    }
-    return false;
+    return found.has_value();
 }
 
 int TStringGrid::resizeHandleAt(QPoint point) const {
-    if (point.y() < 0 || point.y() >= kRowHeight + kLineWidth) {
-        return -1;
-    }
-    const int x = point.x() + leftOffset_;
-    for (int c = 0; c < columns_; ++c) {
-        const int line = columnLeft(c) + ColWidth(c);
-        if (std::abs(x - line) <= kResizeGrip) {
-            return c;
-        }
-    }
-    return -1;
+    return shape_.resizeHandleAt({point.x(), point.y()}, leftOffset_, kResizeGrip);
 }
 
 void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& rect) {
@@ -294,12 +274,16 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
     painter.setClipping(false);
 }
 
-void TStringGrid::paintEvent(QPaintEvent* /*event*/) {
+void TStringGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QRect area = viewport()->rect();
-    painter.fillRect(area, palette().color(QPalette::Active, QPalette::Window));
+    const QRect asked = event->rect();
+    painter.fillRect(asked, palette().color(QPalette::Active, QPalette::Window));
     const int step = kRowHeight + kLineWidth;
-    const int lastRow = std::min(rows_ - 1, topRow_ + area.height() / step);
+    // Only the rows the repaint asks for.
+    const int firstRow = std::max(topRow_, topRow_ + asked.top() / step - 1);
+    const int lastRow =
+        std::min({rows_ - 1, topRow_ + area.height() / step, topRow_ + asked.bottom() / step - 1});
     const QColor lineColour = palette().color(QPalette::Active, QPalette::Mid);
 
     auto paintRow = [&](int row) {
@@ -315,8 +299,10 @@ void TStringGrid::paintEvent(QPaintEvent* /*event*/) {
         painter.fillRect(QRect(first.left(), first.bottom() + 1, contentWidth(), kLineWidth),
                          lineColour);
     };
-    paintRow(0);
-    for (int row = topRow_; row <= lastRow; ++row) {
+    if (asked.top() < step) {
+        paintRow(0);
+    }
+    for (int row = firstRow; row <= lastRow; ++row) {
         paintRow(row);
     }
 }
@@ -405,65 +391,29 @@ void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    QPoint target = current_;
-    bool keepAnchor = shift;
-    switch (event->key()) {
-        case Qt::Key_Up:
-            target.ry() -= 1;
-            break;
-        case Qt::Key_Down:
-            target.ry() += 1;
-            break;
-        case Qt::Key_Left:
-            target.rx() -= 1;
-            break;
-        case Qt::Key_Right:
-            target.rx() += 1;
-            break;
-        case Qt::Key_PageUp:
-            target.ry() -= VisibleRowCount();
-            break;
-        case Qt::Key_PageDown:
-            target.ry() += VisibleRowCount();
-            break;
-        case Qt::Key_Home:
-            target.setX(0);
-            if (ctrl) {
-                target.setY(1);
-            }
-            break;
-        case Qt::Key_End:
-            target.setX(columns_ - 1);
-            if (ctrl) {
-                target.setY(rows_ - 1);
-            }
-            break;
-        case Qt::Key_Tab:
-            keepAnchor = false;
-            if (target.x() < columns_ - 1) {
-                target.rx() += 1;
-            } else if (target.y() < rows_ - 1) {
-                target = QPoint(0, target.y() + 1);
-            }
-            break;
-        case Qt::Key_Backtab:
-            keepAnchor = false;
-            if (target.x() > 0) {
-                target.rx() -= 1;
-            } else if (target.y() > 1) {
-                target = QPoint(columns_ - 1, target.y() - 1);
-            }
-            break;
-        default:
-            QAbstractScrollArea::keyPressEvent(event);
-            return;
+    static constexpr struct {
+        int key;
+        core::GridKey gridKey;
+    } kKeys[] = {
+        {Qt::Key_Up, core::GridKey::Up},         {Qt::Key_Down, core::GridKey::Down},
+        {Qt::Key_Left, core::GridKey::Left},     {Qt::Key_Right, core::GridKey::Right},
+        {Qt::Key_PageUp, core::GridKey::PageUp}, {Qt::Key_PageDown, core::GridKey::PageDown},
+        {Qt::Key_Home, core::GridKey::Home},     {Qt::Key_End, core::GridKey::End},
+        {Qt::Key_Tab, core::GridKey::Tab},       {Qt::Key_Backtab, core::GridKey::Backtab},
+    };
+    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const auto& entry) { return entry.key == event->key(); });
+    if (known == std::end(kKeys)) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
     event->accept();
-    target = clampCell(target);
+    const core::GridMove move = core::navigate(
+        shape_, known->gridKey, event->modifiers() & Qt::ShiftModifier,
+        event->modifiers() & Qt::ControlModifier, {current_.x(), current_.y()}, VisibleRowCount());
+    const QPoint target(move.target.x, move.target.y);
     if (target != current_) {
-        moveCurrent(target, keepAnchor, true);
+        moveCurrent(target, move.keepAnchor, true);
     }
 }
 

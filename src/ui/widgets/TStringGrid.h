@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
+#include "core/GridGeometry.h"
 
 class QPainter;
 
@@ -100,13 +101,14 @@ class TStringGrid : public QAbstractScrollArea {
     static constexpr int kRowHeight = 23;
     static constexpr int kLineWidth = 1;
 
-    int columnLeft(int column) const;  // content x of a column's left edge
     int contentWidth() const;
     int firstScrollRow() const { return 1; }
     int lastTopRow() const;
     void updateScrollBars();
     void setTopRow(int row);
     void scrollIntoView(QPoint cell);
+    // Repaints the rows a change of the selection from `before` touched.
+    void updateSelectionRows(const core::GridRect& before);
     // The cell at a viewport point; false outside the cells.
     bool cellAt(QPoint point, QPoint& cell) const;
     int resizeHandleAt(QPoint point) const;
@@ -116,7 +118,7 @@ class TStringGrid : public QAbstractScrollArea {
 
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<int> widths_;
+    core::GridShape shape_;
     std::vector<QString> cells_;
     QPoint anchor_{0, 1};
     QPoint current_{0, 1};
