@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayCheck.h"
 
-#include <cstdlib>
-
 namespace garbolin::app {
 
-std::optional<std::string> processEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    return std::string(value);
-}
-
-std::optional<std::string> missingDisplayReason(EnvironmentReader environment) {
+std::optional<std::string> missingDisplayReason(const Environment& environment) {
 #if defined(_WIN32) || defined(__APPLE__)
     (void)environment;
     return std::nullopt;
 #else
-    const auto platform = environment("QT_QPA_PLATFORM");
-    const bool display = environment("DISPLAY").has_value();
-    const bool wayland = environment("WAYLAND_DISPLAY").has_value();
+    const auto platform = nonEmpty(environment, "QT_QPA_PLATFORM");
+    const bool display = nonEmpty(environment, "DISPLAY").has_value();
+    const bool wayland = nonEmpty(environment, "WAYLAND_DISPLAY").has_value();
     if (!platform) {
         if (display || wayland) {
             return std::nullopt;

@@ -4,17 +4,14 @@
 #include <optional>
 #include <string>
 
-namespace garbolin::app {
+#include "platform/Environment.h"
 
-// Reads one environment variable; nothing when it is unset or empty.
-using EnvironmentReader = std::optional<std::string> (*)(const char* name);
+namespace garbolin::app {
 
 // Why no window can be opened on this system, judged from the environment
 // before the toolkit starts (which would abort instead); nothing when a
-// display is there or the platform is chosen explicitly.
-std::optional<std::string> missingDisplayReason(EnvironmentReader environment);
-
-// The process environment.
-std::optional<std::string> processEnvironment(const char* name);
+// display is there or the platform is chosen explicitly. Empty variables
+// count as unset.
+std::optional<std::string> missingDisplayReason(const Environment& environment);
 
 }  // namespace garbolin::app

@@ -39,8 +39,7 @@ void reportDisplayFailure(QtMsgType type, const QMessageLogContext& /*context*/,
 
 int main(int argc, char** argv) {
     garbolin::app::secureProcessEnvironment();
-    if (const auto reason =
-            garbolin::app::missingDisplayReason(garbolin::app::processEnvironment)) {
+    if (const auto reason = garbolin::app::missingDisplayReason(garbolin::processEnvironment())) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
         return EXIT_FAILURE;
     }

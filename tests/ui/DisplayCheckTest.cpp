@@ -8,20 +8,8 @@
 
 namespace {
 
-// The environment of the case being checked (the reader is a plain
-// function pointer, so it reads a file-local table).
-const std::map<std::string, std::string>* scripted = nullptr;
-
-std::optional<std::string> readScripted(const char* name) {
-    const auto it = scripted->find(name);
-    if (it == scripted->end() || it->second.empty()) {
-        return std::nullopt;
-    }
-    return it->second;
-}
-
 struct Case {
-    std::map<std::string, std::string> environment;
+    std::map<std::string, std::string, std::less<>> environment;
     bool opens;
 };
 
@@ -36,10 +24,11 @@ TEST(DisplayCheck, RefusesOnlyWhenNoDisplayCanBeReached) {
         {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":1"}}, true},
         {{{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":1"}}, false},
         {{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"WAYLAND_DISPLAY", "w"}}, true},
+        {{{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}}, false},
     };
     for (const Case& c : cases) {
-        scripted = &c.environment;
-        const auto reason = garbolin::app::missingDisplayReason(readScripted);
+        const auto reason =
+            garbolin::app::missingDisplayReason(garbolin::fixedEnvironment(c.environment));
         EXPECT_EQ(!reason.has_value(), c.opens) << (reason ? *reason : "opens");
         if (reason) {
             EXPECT_NE(reason->find("display"), std::string::npos);

@@ -41,7 +41,6 @@ class TStringGrid : public QAbstractScrollArea {
 
     void setColWidth(int column, int width);
     int ColWidth(int column) const;
-    int DefaultRowHeight() const { return kRowHeight; }
 
     void setCell(int column, int row, const QString& text);
     const QString& Cells(int column, int row) const;
