@@ -104,10 +104,10 @@ class LayoutChecker {
           keymap_(services.keyboardMap()->keymap()),
           layout_(services.keyboardMap()->layout()),
           keys_(physicalKeys(keymap_)) {
-        shiftKey_ = keyWithBaseSym(XKB_KEY_Shift_L);
-        controlKey_ = keyWithBaseSym(XKB_KEY_Control_L);
-        altKey_ = keyWithBaseSym(XKB_KEY_Alt_L);
-        levelThreeKey_ = keyWithBaseSym(XKB_KEY_ISO_Level3_Shift);
+        shiftKey_ = keyWithSym(keymap_, layout_, XKB_KEY_Shift_L);
+        controlKey_ = keyWithSym(keymap_, layout_, XKB_KEY_Control_L);
+        altKey_ = keyWithSym(keymap_, layout_, XKB_KEY_Alt_L);
+        levelThreeKey_ = keyWithSym(keymap_, layout_, XKB_KEY_ISO_Level3_Shift);
         if (const xkb_mod_index_t numLock = xkb_keymap_mod_get_index(keymap_, XKB_MOD_NAME_NUM);
             numLock != XKB_MOD_INVALID) {
             numLockMask_ = xkb_mod_mask_t{1} << numLock;
@@ -143,17 +143,6 @@ class LayoutChecker {
     }
 
   private:
-    xkb_keycode_t keyWithBaseSym(xkb_keysym_t sym) const {
-        for (const PhysicalKey& key : keys_) {
-            const xkb_keysym_t* syms = nullptr;
-            if (xkb_keymap_key_get_syms_by_level(keymap_, key.keycode, layout_, 0, &syms) == 1 &&
-                syms[0] == sym) {
-                return key.keycode;
-            }
-        }
-        return XKB_KEYCODE_INVALID;
-    }
-
     // A state of the active layout with the modifier keys held down.
     XkbStatePtr stateWith(std::initializer_list<xkb_keycode_t> held, bool numLock) const {
         XkbStatePtr state(xkb_state_new(keymap_));

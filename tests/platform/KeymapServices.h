@@ -84,6 +84,14 @@ struct PcKey {
     unsigned scanCode = 0;
     bool keypad = false;
     char usLetter = 0;
+
+    // A key of the main block's rows, whose character the layout decides.
+    constexpr bool isCharacterKey() const {
+        return (xkbName.size() == 4 && xkbName[0] == 'A' &&
+                (xkbName[1] == 'E' || xkbName[1] == 'D' || xkbName[1] == 'C' ||
+                 xkbName[1] == 'B')) ||
+               xkbName == "TLDE" || xkbName == "BKSL" || xkbName == "LSGT";
+    }
 };
 
 inline constexpr PcKey kPcKeys[] = {

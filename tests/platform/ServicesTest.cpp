@@ -163,16 +163,15 @@ TEST(LinuxServices, CharacterKeysHaveDistinctVirtualKeysThatLeadBackToThem) {
         const auto services = servicesForLayout(layout);
         xkb_keymap* keymap = services->keyboardMap()->keymap();
         std::set<unsigned> used;
-        for (xkb_keycode_t kc = 8; kc <= 255; ++kc) {
-            const char* name = xkb_keymap_key_get_name(keymap, kc);
-            const KeyPosition* position = name ? keyPositionOfName(name) : nullptr;
-            if (!position || position->roleVirtualKey != 0) {
+        for (const PhysicalKey& key : physicalKeys(keymap)) {
+            if (!key.key->isCharacterKey()) {
                 continue;
             }
-            const unsigned vk = services->virtualKeyOfKeyEvent(kc, XKB_KEY_NoSymbol);
+            const std::string_view name = key.key->xkbName;
+            const unsigned vk = services->virtualKeyOfKeyEvent(key.keycode, XKB_KEY_NoSymbol);
             ASSERT_NE(vk, 0U) << layout << " " << name;
             EXPECT_TRUE(used.insert(vk).second) << layout << " " << name << " shares " << vk;
-            EXPECT_EQ(services->scanCodeOfVirtualKey(vk), position->scanCode)
+            EXPECT_EQ(services->scanCodeOfVirtualKey(vk), key.key->scanCode)
                 << layout << " " << name;
         }
     }
