@@ -15,6 +15,7 @@
 #include "UnidadTabla.h"
 #include "Utf8Text.h"
 #include "core/AppTexts.h"
+#include "native/ToolkitDisplay.h"
 #include "platform/PlatformServices.h"
 #include "widgets/TApplication.h"
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
 
     try {
         const std::unique_ptr<garbolin::SystemServices> services =
-            garbolin::createPlatformServices();
+            garbolin::createPlatformServices(garbolin::ui::toolkitDisplay());
         garbolin::ui::TASCII mainWindow(*services);
         application.setSpanishUi(mainWindow.SpanishUi);
         if (options.deadKeys) {

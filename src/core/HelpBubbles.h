@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "Bilingual.h"
+
 #include "Geometry.h"
 
 namespace garbolin::core {
@@ -31,5 +33,9 @@ Rect bubbleGeometry(Bubble bubble, const Rect& mainWindowFrame, int fontListWidt
 
 // The close mark's tooltip, in both languages.
 inline constexpr std::string_view kBubbleCloseHint = "Cerrar";
+
+// The name of a bubble's window, which window lists and screen readers
+// show (the bubble itself has no title bar).
+inline constexpr Bilingual kBubbleWindowName = {"Ayuda", "Help"};
 
 }  // namespace garbolin::core

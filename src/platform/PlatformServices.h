@@ -7,9 +7,17 @@
 
 namespace garbolin {
 
+// The window system's connection that the toolkit opened, when the program
+// has windows: the services then read the keyboard through it, as the
+// program's own windows receive it, rather than through a connection of
+// their own. Nulls: the services connect by themselves.
+struct ToolkitDisplay {
+    void* waylandDisplay = nullptr;  // the wl_display of a Wayland session
+};
+
 // The services of the system the program runs on (the Windows calls on
 // Windows, their Linux equivalents elsewhere). Never null: a backend that
 // cannot reach part of the system answers that part with its fallback.
-std::unique_ptr<SystemServices> createPlatformServices();
+std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& display = {});
 
 }  // namespace garbolin

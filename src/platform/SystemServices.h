@@ -60,6 +60,14 @@ struct ComposeSequence {
     friend bool operator==(const ComposeSequence&, const ComposeSequence&) = default;
 };
 
+// A key press as the window system describes it: its native scan code
+// and native virtual key, as a key event of the press carries them.
+struct NativeKeyPress {
+    std::uint32_t scanCode = 0;
+    std::uint32_t virtualKey = 0;
+    friend bool operator==(const NativeKeyPress&, const NativeKeyPress&) = default;
+};
+
 struct FontFamily {
     std::string faceName;  // UTF-8
     unsigned typeBits = 0;
@@ -148,6 +156,21 @@ class SystemServices {
     // system offers no character names (Windows before 10 version 1903,
     // which has no ICU of its own).
     virtual std::string characterName(char32_t character) const = 0;
+
+    // The key presses the window system has sent the program's focused
+    // window since the last call, oldest first, when the services follow
+    // the keyboard on the toolkit's own connection (a Wayland session);
+    // empty otherwise. An input method may keep some of them from the
+    // toolkit's key events.
+    virtual std::vector<NativeKeyPress> takeKeyPresses() { return {}; }
+
+    // Asks again which of the keyboard's layouts is active, for a window
+    // system that tells it only to the window with the keyboard focus (a
+    // Wayland compositor, and XWayland through it): call it once the
+    // program's window first has the focus. True when the active layout
+    // differs from the one the answers so far were for; the answers then
+    // follow the new one.
+    virtual bool refreshActiveLayout() { return false; }
 };
 
 }  // namespace garbolin

@@ -24,4 +24,10 @@ using XkbContextPtr = std::unique_ptr<xkb_context, XkbContextUnref>;
 using XkbKeymapPtr = std::unique_ptr<xkb_keymap, XkbKeymapUnref>;
 using XkbStatePtr = std::unique_ptr<xkb_state, XkbStateUnref>;
 
+// `layout` when the keymap has a layout of that index, else its first: a
+// group beyond the keymap's counts as the first.
+inline xkb_layout_index_t layoutWithin(xkb_keymap* keymap, xkb_layout_index_t layout) {
+    return keymap != nullptr && layout < xkb_keymap_num_layouts(keymap) ? layout : 0;
+}
+
 }  // namespace garbolin

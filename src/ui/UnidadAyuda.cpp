@@ -74,6 +74,7 @@ void showHelpBubble(QWidget* mainWindow, const QWidget* fontList, core::Bubble b
     form->Label1->setText(text);
     // The bubble has no caption: screen readers name it by what it says.
     form->setAccessibleName(text);
+    form->setWindowTitle(fromUtf8(core::kBubbleWindowName.pick(spanishUi)));
     // Both frames as they stand now: the main window may have been moved or
     // resized since start.
     const core::Rect frame =

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "OuterSize.h"
 #include "PreviewName.h"
 #include "SpokenCells.h"
 #include "UnidadAbout.h"
@@ -187,23 +186,66 @@ void TASCII::FormCreate() {
                                            }});
 }
 
+namespace {
+
+// The text a control shows for one entry of the language tables: a hint,
+// or the caption of a label, button, menu item or menu.
+QString controlText(const QObject* control, core::TextProperty property) {
+    if (property == core::TextProperty::Hint) {
+        return control->property("hint").toString();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* action = qobject_cast<const QAction*>(control)) {
+        return action->text();
+    }
+    if (const auto* menu = qobject_cast<const QMenu*>(control)) {
+        return menu->title();
+    }
+    return QString();
+}
+
+void setControlText(QObject* control, core::TextProperty property, const QString& text) {
+    if (property == core::TextProperty::Hint) {
+        control->setProperty("hint", text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* action = qobject_cast<QAction*>(control)) {
+        action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->setTitle(text);
+    }
+}
+
+}  // namespace
+
 void TASCII::applyEnglishTexts() {
-    for (const core::ControlText& entry : core::englishMainWindowTexts()) {
+    const auto entries = core::englishMainWindowTexts();
+    const bool keepFormTexts = formTexts_.empty();
+    for (const core::ControlText& entry : entries) {
         QObject* control = findChild<QObject*>(fromUtf8(entry.control));
-        if (control == nullptr) {
-            continue;
+        if (keepFormTexts) {
+            formTexts_.push_back(control != nullptr ? controlText(control, entry.property)
+                                                    : QString());
         }
-        const QString text = fromUtf8(entry.text);
-        if (entry.property == core::TextProperty::Hint) {
-            control->setProperty("hint", text);
-        } else if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->setText(text);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            button->setText(text);
-        } else if (auto* action = qobject_cast<QAction*>(control)) {
-            action->setText(text);
-        } else if (auto* menu = qobject_cast<QMenu*>(control)) {
-            menu->setTitle(text);
+        if (control != nullptr) {
+            setControlText(control, entry.property, fromUtf8(entry.text));
+        }
+    }
+    autoSizeLabels();
+}
+
+void TASCII::restoreFormTexts() {
+    const auto entries = core::englishMainWindowTexts();
+    for (std::size_t i = 0; i < formTexts_.size() && i < entries.size(); ++i) {
+        if (QObject* control = findChild<QObject*>(fromUtf8(entries[i].control))) {
+            setControlText(control, entries[i].property, formTexts_[i]);
         }
     }
     autoSizeLabels();
@@ -284,6 +326,20 @@ void TASCII::showEvent(QShowEvent* event) {
     }
 }
 
+bool TASCII::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
+        activatedOnce_ = true;
+        // A Wayland compositor tells which layout is active only to the
+        // window with the keyboard: when it is another than the one the
+        // window was made for, the window is made again for it.
+        if (services_.refreshActiveLayout()) {
+            restoreFormTexts();
+            FormCreate();
+        }
+    }
+    return QWidget::event(event);
+}
+
 // ---- keys ----
 
 bool TASCII::eventFilter(QObject* watched, QEvent* event) {
@@ -322,30 +378,18 @@ void TASCII::FormKeyPress(uchar Key) {
 // ---- the table ----
 
 void TASCII::StringGrid1Click() {
-    if (FormLetra != nullptr && !FormLetra->isVisible()) {
-        const QPoint pointer = QCursor::pos();
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize();
-        const QSize outer = estimatedOuterSize(FormLetra->size(), FormLetra->frameGeometry().size(),
-                                               frameMargins(*this));
-        const core::Point corner =
-            core::previewPlacement(core::Point{pointer.x(), pointer.y()},
-                                   core::Size{screenSize.width(), screenSize.height()},
-                                   core::Size{outer.width(), outer.height()});
-        FormLetra->move(corner.x, corner.y);
-        FormLetra->belongTo(*this);
-        FormLetra->show();
-        activateWindow();
-        StringGrid1->setFocus();
-    }
     const core::GridRect selection = StringGrid1->Selection();
     if (FormLetra != nullptr) {
-        FormLetra->Panel1->setCaption(
-            QString::fromStdString(core::previewCaption(selection.top, services_)));
+        const bool shown = FormLetra->isVisible();
+        FormLetra->showBeside(QCursor::pos(), *this);
+        if (!shown) {
+            activateWindow();
+            StringGrid1->setFocus();
+        }
         // Screen readers name the preview, window and panel, by its character.
-        const QString name = previewAccessibleName(selection.top, services_);
-        FormLetra->Panel1->setAccessibleName(name);
-        FormLetra->setAccessibleName(name);
+        FormLetra->showCharacter(
+            QString::fromStdString(core::previewCaption(selection.top, services_)),
+            previewAccessibleName(selection.top, services_));
     }
     if (const auto status = core::clickStatusMessage(selection, SpanishUi, PressKeyHintShown)) {
         setStatusMessage(QString::fromStdString(*status));
@@ -438,9 +482,7 @@ void TASCII::ComboBox1Click() {
     sample.setFamily(chosen);
     Label9->setFont(sample);
     if (FormLetra != nullptr) {
-        QFont big = FormLetra->Panel1->font();
-        big.setFamily(chosen);
-        FormLetra->Panel1->setFont(big);
+        FormLetra->setCharacterFont(chosen);
     }
 }
 

@@ -85,12 +85,15 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     void Label4DblClick();
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void applyEnglishTexts();
+    // Back to the form's own (Spanish) texts, after applyEnglishTexts.
+    void restoreFormTexts();
     void autoSizeLabels();
     void reachFromTheKeyboard();
     const std::vector<core::TableRow>& shownRows() const;
@@ -109,6 +112,9 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     THintTracker* hintTracker_ = nullptr;
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;
+    bool activatedOnce_ = false;
+    // The form's texts that applyEnglishTexts replaced, in its order.
+    std::vector<QString> formTexts_;
 };
 
 }  // namespace garbolin::ui

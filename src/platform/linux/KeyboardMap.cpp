@@ -14,9 +14,7 @@ KeyboardMap::KeyboardMap(XkbKeymapPtr keymap, xkb_layout_index_t layout, std::st
     if (!keymap_) {
         return;
     }
-    if (layout_ >= xkb_keymap_num_layouts(keymap_.get())) {
-        layout_ = 0;
-    }
+    layout_ = layoutWithin(keymap_.get(), layout_);
     keys_ = readKeys(keymap_.get(), layout_, model);
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         keyIndexOfScanCode_.emplace(keys_[i].position->scanCode, i);

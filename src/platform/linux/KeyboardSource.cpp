@@ -13,6 +13,7 @@
 #if defined(__clang__)
 #pragma clang diagnostic pop
 #endif
+#include <xcb/randr.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cerrno>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "LayoutDescriptions.h"
 #include "ServerWait.h"
 #include "ShellVariables.h"
 #include "WaylandKeyboard.h"
@@ -113,9 +115,7 @@ std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
     if (!keymap) {
         return std::nullopt;
     }
-    if (layoutIndex >= xkb_keymap_num_layouts(keymap.get())) {
-        layoutIndex = 0;
-    }
+    layoutIndex = layoutWithin(keymap.get(), layoutIndex);
     // xkbcommon's default model when none is named.
     std::string model = names.model.empty() ? "pc105" : names.model;
     return ActiveKeyboard{std::move(keymap),
@@ -136,14 +136,50 @@ xcb_window_t rootOfScreen(xcb_connection_t* connection, int screenNumber) {
     return screens.rem > 0 ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// The server's layout now: its keyboard's group and the rule names of its
-// root window, which setxkbmap rewrites. One round trip on a connection
-// kept open for it.
+// Whether the server is XWayland: it announces an extension of that name
+// (since XWayland 23), and names its outputs after itself.
+bool isXWayland(xcb_connection_t* connection, xcb_window_t root) {
+    static constexpr std::string_view kName = "XWAYLAND";
+    const auto extensionCookie =
+        xcb_query_extension(connection, static_cast<std::uint16_t>(kName.size()), kName.data());
+    const auto outputsCookie = xcb_randr_get_screen_resources_current(connection, root);
+    std::unique_ptr<xcb_query_extension_reply_t, FreeReply> extension(
+        xcb_query_extension_reply(connection, extensionCookie, nullptr));
+    std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, FreeReply> outputs(
+        xcb_randr_get_screen_resources_current_reply(connection, outputsCookie, nullptr));
+    if (extension && extension->present != 0) {
+        return true;
+    }
+    if (!outputs || xcb_randr_get_screen_resources_current_outputs_length(outputs.get()) == 0) {
+        return false;
+    }
+    const xcb_randr_output_t first =
+        xcb_randr_get_screen_resources_current_outputs(outputs.get())[0];
+    std::unique_ptr<xcb_randr_get_output_info_reply_t, FreeReply> output(
+        xcb_randr_get_output_info_reply(
+            connection, xcb_randr_get_output_info(connection, first, outputs->config_timestamp),
+            nullptr));
+    if (!output) {
+        return false;
+    }
+    const std::string_view name(
+        reinterpret_cast<const char*>(xcb_randr_get_output_info_name(output.get())),
+        static_cast<std::size_t>(xcb_randr_get_output_info_name_length(output.get())));
+    return name.starts_with(kName);
+}
+
+// The server's layout now: its keyboard's group, named by the rule names of
+// its root window (which setxkbmap rewrites) or, on XWayland, by the
+// keymap's group names. One round trip on a connection kept open for it.
 class ServerLayoutWatch : public LayoutWatch {
   public:
     ServerLayoutWatch(XcbConnectionPtr connection, xcb_window_t root, xcb_atom_t rulesAtom,
-                      std::int32_t device)
-        : connection_(std::move(connection)), root_(root), rulesAtom_(rulesAtom), device_(device) {}
+                      std::int32_t device, XkbKeymapPtr groupNames)
+        : connection_(std::move(connection)),
+          root_(root),
+          rulesAtom_(rulesAtom),
+          device_(device),
+          groupNames_(std::move(groupNames)) {}
 
     std::optional<LayoutNames> current() const override {
         xcb_connection_t* connection = connection_.get();
@@ -152,16 +188,34 @@ class ServerLayoutWatch : public LayoutWatch {
         }
         const xcb_xkb_get_state_cookie_t stateCookie =
             xcb_xkb_get_state(connection, static_cast<xcb_xkb_device_spec_t>(device_));
-        const xcb_get_property_cookie_t namesCookie =
-            requestRuleNames(connection, root_, rulesAtom_);
-        const auto names = ruleNamesOfReply(connection, namesCookie);
+        std::optional<RuleNames> names;
+        if (!groupNames_) {
+            names = ruleNamesOfReply(connection, requestRuleNames(connection, root_, rulesAtom_));
+        }
         std::unique_ptr<xcb_xkb_get_state_reply_t, FreeReply> state(
             xcb_xkb_get_state_reply(connection, stateCookie, nullptr));
-        if (!state || !names) {
+        if (!state || (!groupNames_ && !names)) {
             return std::nullopt;
+        }
+        if (groupNames_) {
+            return layouts_.of(groupNames_.get(), layoutWithin(groupNames_.get(), state->group));
         }
         return LayoutNames{commaItem(names->layout, state->group),
                            commaItem(names->variant, state->group)};
+    }
+
+    std::optional<xkb_layout_index_t> activeGroup() const override {
+        xcb_connection_t* connection = connection_.get();
+        if (xcb_connection_has_error(connection)) {
+            return std::nullopt;
+        }
+        std::unique_ptr<xcb_xkb_get_state_reply_t, FreeReply> state(xcb_xkb_get_state_reply(
+            connection, xcb_xkb_get_state(connection, static_cast<xcb_xkb_device_spec_t>(device_)),
+            nullptr));
+        if (!state) {
+            return std::nullopt;
+        }
+        return state->group;
     }
 
   private:
@@ -169,6 +223,10 @@ class ServerLayoutWatch : public LayoutWatch {
     xcb_window_t root_;
     xcb_atom_t rulesAtom_;
     std::int32_t device_;
+    // XWayland's keymap, whose group names tell the layouts; null on a
+    // plain X server.
+    XkbKeymapPtr groupNames_;
+    mutable GroupLayouts layouts_;
 };
 
 }  // namespace
@@ -201,16 +259,26 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
     ActiveKeyboard keyboard{std::move(keymap), layoutIndex, {}, {}, {}, nullptr};
     const xcb_window_t root = rootOfScreen(connection.get(), screenNumber);
     const xcb_atom_t rulesAtom = ruleNamesAtom(connection.get());
-    if (root != XCB_WINDOW_NONE && rulesAtom != XCB_ATOM_NONE) {
-        if (auto names = ruleNamesOfReply(connection.get(),
-                                          requestRuleNames(connection.get(), root, rulesAtom))) {
-            keyboard.model = names->model;
-            keyboard.layout = commaItem(names->layout, layoutIndex);
-            keyboard.variant = commaItem(names->variant, layoutIndex);
-        }
-        keyboard.watch =
-            std::make_unique<ServerLayoutWatch>(std::move(connection), root, rulesAtom, device);
+    if (root == XCB_WINDOW_NONE || rulesAtom == XCB_ATOM_NONE) {
+        return keyboard;
     }
+    XkbKeymapPtr groupNames;
+    if (isXWayland(connection.get(), root)) {
+        GroupLayouts layouts;
+        LayoutNames names = layouts.of(keyboard.keymap.get(), layoutIndex);
+        // The keymap does not tell the model.
+        keyboard.model = "pc105";
+        keyboard.layout = std::move(names.layout);
+        keyboard.variant = std::move(names.variant);
+        groupNames.reset(xkb_keymap_ref(keyboard.keymap.get()));
+    } else if (auto names = ruleNamesOfReply(connection.get(),
+                                             requestRuleNames(connection.get(), root, rulesAtom))) {
+        keyboard.model = names->model;
+        keyboard.layout = commaItem(names->layout, layoutIndex);
+        keyboard.variant = commaItem(names->variant, layoutIndex);
+    }
+    keyboard.watch = std::make_unique<ServerLayoutWatch>(std::move(connection), root, rulesAtom,
+                                                         device, std::move(groupNames));
     return keyboard;
 }
 
@@ -251,7 +319,13 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 }
 
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
-                                             const std::string& keyboardFile) {
+                                             const std::string& keyboardFile,
+                                             wl_display* toolkitDisplay) {
+    if (toolkitDisplay != nullptr) {
+        if (auto keyboard = keyboardFromCompositor(toolkitDisplay)) {
+            return keyboard;
+        }
+    }
     if (const auto display = environment("DISPLAY"); display && !display->empty()) {
         if (auto keyboard = keyboardFromServerWithin(*display, kServerPatience)) {
             return keyboard;

@@ -9,9 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Environment.h"
+#include "platform/SystemServices.h"
 #include "platform/XkbHandles.h"
+
+struct wl_display;
 
 namespace garbolin::linux_backend {
 
@@ -38,6 +42,11 @@ class LayoutWatch {
     virtual ~LayoutWatch() = default;
     // Nothing when the source no longer answers.
     virtual std::optional<LayoutNames> current() const = 0;
+    // The key presses sent to the program's focused window since the last
+    // call, for a source that sees them (a compositor's); empty otherwise.
+    virtual std::vector<NativeKeyPress> takeKeyPresses() const { return {}; }
+    // The keymap's active group now; nothing when the source does not tell.
+    virtual std::optional<xkb_layout_index_t> activeGroup() const { return std::nullopt; }
 };
 
 struct ActiveKeyboard {
@@ -60,7 +69,10 @@ std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
                                                 xkb_layout_index_t layoutIndex = 0);
 
 // The keymap and active layout of an X server (nullptr: $DISPLAY); nothing
-// when the server cannot be reached.
+// when the server cannot be reached. A plain X server names its layouts in
+// its root window's rule names; XWayland leaves those at its defaults
+// whatever the compositor's layout, so there the layout is the one the
+// keymap's group names describe.
 std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName);
 
 // The system's keyboard configuration without a server: XKB_DEFAULT_* when
@@ -69,10 +81,13 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName);
 std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
                                                  const std::string& keyboardFile);
 
-// The keyboard in force: the server of $DISPLAY, the compositor of
+// The keyboard in force: the compositor on the toolkit's connection when
+// there is one (the program's windows are Wayland surfaces, whatever
+// $DISPLAY says), the server of $DISPLAY, the compositor of
 // $WAYLAND_DISPLAY, the configuration, then "us"; nothing only when no
 // keymap compiles at all.
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
-                                             const std::string& keyboardFile);
+                                             const std::string& keyboardFile,
+                                             wl_display* toolkitDisplay = nullptr);
 
 }  // namespace garbolin::linux_backend

@@ -49,4 +49,16 @@ std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
     return search(std::move(registry), description);
 }
 
+LayoutNames GroupLayouts::of(xkb_keymap* keymap, xkb_layout_index_t group) {
+    const char* name = keymap ? xkb_keymap_layout_get_name(keymap, group) : nullptr;
+    if (name == nullptr || *name == '\0') {
+        return {};
+    }
+    if (name_ != name) {
+        name_ = name;
+        layout_ = layoutOfDescription(name).value_or(LayoutNames{});
+    }
+    return layout_;
+}
+
 }  // namespace garbolin::linux_backend

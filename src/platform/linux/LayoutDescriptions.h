@@ -25,4 +25,17 @@ std::optional<LayoutNames> layoutOfDescription(std::string_view description);
 std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
                                                  std::string_view description);
 
+// The layouts behind the group names of a keymap. The registry is
+// read once per name, not once per question.
+class GroupLayouts {
+  public:
+    // The layout and variant of `keymap`'s group `group`; empty names when
+    // the group has no name or its name matches no description.
+    LayoutNames of(xkb_keymap* keymap, xkb_layout_index_t group);
+
+  private:
+    std::string name_;
+    LayoutNames layout_;
+};
+
 }  // namespace garbolin::linux_backend

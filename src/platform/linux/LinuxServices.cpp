@@ -59,17 +59,42 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
     if (!keyboard || !keyboard->keymap) {
         return;
     }
-    const LayoutLanguage language = languageOfLayoutOrGuess(keyboard->layout, keyboard->variant);
+    layoutWatch_ = std::move(keyboard->watch);
+    keyboardKind_ = keyboardKindOfModel(keyboard->model);
+    model_ = std::move(keyboard->model);
+    useLayout(std::move(keyboard->keymap), keyboard->layoutIndex,
+              {keyboard->layout, keyboard->variant});
+}
+
+void LinuxServices::useLayout(XkbKeymapPtr keymap, xkb_layout_index_t layout,
+                              const LayoutNames& names) {
+    const LayoutLanguage language = languageOfLayoutOrGuess(names.layout, names.variant);
     if (!language.localeName.empty()) {
         customLocales_[language.languageId] = std::string(language.localeName);
     }
     layoutHandle_ = handleOfLanguage(language);
-    startLayout_ = {keyboard->layout, keyboard->variant};
-    layoutWatch_ = std::move(keyboard->watch);
-    keyboardKind_ = keyboardKindOfModel(keyboard->model);
+    startLayout_ = names;
     const bool spanishNames = primaryLanguageOf(language.languageId) == kSpanishPrimaryLanguage;
-    keyboardMap_ = std::make_unique<KeyboardMap>(std::move(keyboard->keymap), keyboard->layoutIndex,
-                                                 keyboard->model, spanishNames);
+    keyboardMap_ = std::make_unique<KeyboardMap>(std::move(keymap), layout, model_, spanishNames);
+    deadKeys_.reset();
+    composeKeys_.reset();
+}
+
+bool LinuxServices::refreshActiveLayout() {
+    if (!layoutWatch_ || !keyboardMap_) {
+        return false;
+    }
+    xkb_keymap* keymap = keyboardMap_->keymap();
+    const auto group = layoutWatch_->activeGroup();
+    if (!group || layoutWithin(keymap, *group) == keyboardMap_->layout()) {
+        return false;
+    }
+    const auto names = layoutWatch_->current();
+    if (!names) {
+        return false;
+    }
+    useLayout(XkbKeymapPtr(xkb_keymap_ref(keymap)), layoutWithin(keymap, *group), *names);
+    return true;
 }
 
 std::uint32_t LinuxServices::keyboardLayout() const {
@@ -201,18 +226,25 @@ std::string LinuxServices::characterName(char32_t character) const {
     return characterNameOf(character);
 }
 
+std::vector<NativeKeyPress> LinuxServices::takeKeyPresses() {
+    return layoutWatch_ ? layoutWatch_->takeKeyPresses() : std::vector<NativeKeyPress>{};
+}
+
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
-                                                 const std::string& keyboardFile) {
-    return std::make_unique<LinuxServices>(activeKeyboard(environment, keyboardFile), environment);
+                                                 const std::string& keyboardFile,
+                                                 wl_display* toolkitDisplay) {
+    return std::make_unique<LinuxServices>(
+        activeKeyboard(environment, keyboardFile, toolkitDisplay), environment);
 }
 
 }  // namespace garbolin::linux_backend
 
 namespace garbolin {
 
-std::unique_ptr<SystemServices> createPlatformServices() {
+std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& display) {
     return linux_backend::makeLinuxServices(linux_backend::processEnvironment(),
-                                            "/etc/default/keyboard");
+                                            "/etc/default/keyboard",
+                                            static_cast<wl_display*>(display.waylandDisplay));
 }
 
 }  // namespace garbolin

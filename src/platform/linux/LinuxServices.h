@@ -52,12 +52,18 @@ class LinuxServices : public SystemServices {
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
     std::optional<ComposeSequence> composeSequence(std::uint8_t ansiCharacter) const override;
     std::string characterName(char32_t character) const override;
+    std::vector<NativeKeyPress> takeKeyPresses() override;
+    bool refreshActiveLayout() override;
 
     // The keys of the active layout; null without a keymap.
     const KeyboardMap* keyboardMap() const { return keyboardMap_.get(); }
 
   private:
+    // The keys, the handle and the names of the keymap's layout `layout`.
+    void useLayout(XkbKeymapPtr keymap, xkb_layout_index_t layout, const LayoutNames& names);
+
     std::unique_ptr<KeyboardMap> keyboardMap_;
+    std::string model_;
     std::uint32_t layoutHandle_ = 0;
     LayoutNames startLayout_;
     std::unique_ptr<const LayoutWatch> layoutWatch_;
@@ -78,10 +84,12 @@ class LinuxServices : public SystemServices {
     mutable std::optional<ComposeSequences> composeKeys_;
 };
 
-// The services for the given environment: the keyboard of its $DISPLAY, or
-// of the keyboard configuration (`keyboardFile`, normally
-// /etc/default/keyboard), or a US layout.
+// The services for the given environment: the keyboard of the toolkit's
+// Wayland connection, of its $DISPLAY or $WAYLAND_DISPLAY, or of the
+// keyboard configuration (`keyboardFile`, normally /etc/default/keyboard),
+// or a US layout.
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
-                                                 const std::string& keyboardFile);
+                                                 const std::string& keyboardFile,
+                                                 wl_display* toolkitDisplay = nullptr);
 
 }  // namespace garbolin::linux_backend

@@ -3,13 +3,12 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
-#include <wayland-client.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
-#include "LayoutDescriptions.h"
 #include "XkbLog.h"
 
 namespace garbolin::linux_backend {
@@ -38,24 +37,22 @@ void CompositorKeymap::takeKeymap(std::uint32_t format, int fd, std::uint32_t si
     ::munmap(data, size);
     if (keymap) {
         keymap_ = std::move(keymap);
+        state_.reset(xkb_state_new(keymap_.get()));
     }
 }
 
-xkb_layout_index_t CompositorKeymap::group() const {
-    const xkb_layout_index_t groups = keymap_ ? xkb_keymap_num_layouts(keymap_.get()) : 0;
-    return group_ < groups ? group_ : 0;
+void CompositorKeymap::takeModifiers(std::uint32_t depressed, std::uint32_t latched,
+                                     std::uint32_t locked, std::uint32_t group) {
+    group_ = group;
+    if (state_) {
+        xkb_state_update_mask(state_.get(), depressed, latched, locked, 0, 0, group);
+    }
 }
 
-LayoutNames CompositorKeymap::activeLayout() {
-    const char* name = keymap_ ? xkb_keymap_layout_get_name(keymap_.get(), group()) : nullptr;
-    if (!name) {
-        return {};
-    }
-    if (lookedUpName_ != name || lookedUpName_.empty()) {
-        lookedUpName_ = name;
-        lookedUpLayout_ = layoutOfDescription(name).value_or(LayoutNames{});
-    }
-    return lookedUpLayout_;
+NativeKeyPress CompositorKeymap::pressOf(std::uint32_t evdevKey) const {
+    // XKB's key codes are the kernel's plus 8.
+    const xkb_keycode_t keycode = evdevKey + 8;
+    return {keycode, state_ ? xkb_state_key_get_one_sym(state_.get(), keycode) : XKB_KEY_NoSymbol};
 }
 
 namespace {
@@ -65,18 +62,24 @@ struct Destroy {
     void operator()(T* proxy) const { destroy(proxy); }
 };
 using DisplayPtr = std::unique_ptr<wl_display, Destroy<wl_display, wl_display_disconnect>>;
+using QueuePtr = std::unique_ptr<wl_event_queue, Destroy<wl_event_queue, wl_event_queue_destroy>>;
 using RegistryPtr = std::unique_ptr<wl_registry, Destroy<wl_registry, wl_registry_destroy>>;
 using SeatPtr = std::unique_ptr<wl_seat, Destroy<wl_seat, wl_seat_destroy>>;
 using KeyboardPtr = std::unique_ptr<wl_keyboard, Destroy<wl_keyboard, wl_keyboard_destroy>>;
 
-// The connection, the first seat and its keyboard, destroyed in the
-// reverse order: the keyboard first, the display last.
+// The first seat and its keyboard, on an event queue of their own. The
+// members go in the reverse order of their declaration: the proxies
+// before their queue, the queue before the display it belongs to (which
+// goes only when it is ours).
 struct Connection {
-    DisplayPtr display;
+    DisplayPtr ownDisplay;
+    wl_display* display = nullptr;
+    QueuePtr queue;
     RegistryPtr registry;
     SeatPtr seat;
     KeyboardPtr keyboard;
     CompositorKeymap keymap;
+    std::vector<NativeKeyPress> presses;
 };
 
 void onKeymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {
@@ -84,10 +87,22 @@ void onKeymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, s
 }
 void onEnter(void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {}
 void onLeave(void*, wl_keyboard*, std::uint32_t, wl_surface*) {}
-void onKey(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
-void onModifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
-                 std::uint32_t, std::uint32_t group) {
-    static_cast<Connection*>(data)->keymap.takeGroup(group);
+void onKey(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
+           std::uint32_t state) {
+    auto* connection = static_cast<Connection*>(data);
+    // Kept for the toolkit's window to account for; a program that never
+    // asks keeps only the latest few.
+    constexpr std::size_t kKeptPresses = 64;
+    if (state == WL_KEYBOARD_KEY_STATE_PRESSED) {
+        if (connection->presses.size() == kKeptPresses) {
+            connection->presses.erase(connection->presses.begin());
+        }
+        connection->presses.push_back(connection->keymap.pressOf(key));
+    }
+}
+void onModifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed,
+                 std::uint32_t latched, std::uint32_t locked, std::uint32_t group) {
+    static_cast<Connection*>(data)->keymap.takeModifiers(depressed, latched, locked, group);
 }
 void onRepeatInfo(void*, wl_keyboard*, std::int32_t, std::int32_t) {}
 constexpr wl_keyboard_listener kKeyboardListener = {onKeymap, onEnter,     onLeave,
@@ -117,38 +132,62 @@ void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char*
 void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
 constexpr wl_registry_listener kRegistryListener = {onGlobal, onGlobalRemove};
 
-// Follows the compositor's keymap and group: each question reads the events
-// that came since the last.
+// Follows the compositor's keymap, group and presses: each question reads
+// the events that came since the last.
 class CompositorLayoutWatch : public LayoutWatch {
   public:
     explicit CompositorLayoutWatch(std::unique_ptr<Connection> connection)
         : connection_(std::move(connection)) {}
 
     std::optional<LayoutNames> current() const override {
-        if (wl_display_roundtrip(connection_->display.get()) < 0) {
+        if (!roundTrip()) {
             return std::nullopt;
         }
         return connection_->keymap.activeLayout();
     }
 
+    std::optional<xkb_layout_index_t> activeGroup() const override {
+        if (!roundTrip()) {
+            return std::nullopt;
+        }
+        return connection_->keymap.group();
+    }
+
+    std::vector<NativeKeyPress> takeKeyPresses() const override {
+        // What has been read from the connection so far, without waiting:
+        // the toolkit reads the same messages for its own key events.
+        wl_display_dispatch_queue_pending(connection_->display, connection_->queue.get());
+        return std::exchange(connection_->presses, {});
+    }
+
   private:
+    bool roundTrip() const {
+        return wl_display_roundtrip_queue(connection_->display, connection_->queue.get()) >= 0;
+    }
+
     std::unique_ptr<Connection> connection_;
 };
 
-}  // namespace
-
-std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayName) {
-    auto connection = std::make_unique<Connection>();
-    connection->display.reset(wl_display_connect(displayName.c_str()));
-    if (!connection->display) {
+// The keyboard on the connection's display.
+std::optional<ActiveKeyboard> keyboardOn(std::unique_ptr<Connection> connection) {
+    wl_display* display = connection->display;
+    if (display == nullptr) {
         return std::nullopt;
     }
-    connection->registry.reset(wl_display_get_registry(connection->display.get()));
+    connection->queue.reset(wl_display_create_queue(display));
+    // The registry, and through it the seat and the keyboard, on our queue.
+    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    if (!connection->queue || wrapper == nullptr) {
+        return std::nullopt;
+    }
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), connection->queue.get());
+    connection->registry.reset(wl_display_get_registry(wrapper));
+    wl_proxy_wrapper_destroy(wrapper);
     wl_registry_add_listener(connection->registry.get(), &kRegistryListener, connection.get());
     // The globals, the seat's capabilities, then the keyboard's keymap.
     constexpr int kRoundTrips = 3;
     for (int i = 0; i < kRoundTrips && !connection->keymap.keymap(); ++i) {
-        if (wl_display_roundtrip(connection->display.get()) < 0) {
+        if (wl_display_roundtrip_queue(display, connection->queue.get()) < 0) {
             return std::nullopt;
         }
     }
@@ -162,6 +201,21 @@ std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayN
                             "pc105", std::move(names.layout), std::move(names.variant), nullptr};
     keyboard.watch = std::make_unique<CompositorLayoutWatch>(std::move(connection));
     return keyboard;
+}
+
+}  // namespace
+
+std::optional<ActiveKeyboard> keyboardFromCompositor(wl_display* display) {
+    auto connection = std::make_unique<Connection>();
+    connection->display = display;
+    return keyboardOn(std::move(connection));
+}
+
+std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayName) {
+    auto connection = std::make_unique<Connection>();
+    connection->ownDisplay.reset(wl_display_connect(displayName.c_str()));
+    connection->display = connection->ownDisplay.get();
+    return keyboardOn(std::move(connection));
 }
 
 }  // namespace garbolin::linux_backend

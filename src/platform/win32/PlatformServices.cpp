@@ -5,7 +5,7 @@
 
 namespace garbolin {
 
-std::unique_ptr<SystemServices> createPlatformServices() {
+std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& /*display*/) {
     return std::make_unique<win32::Win32Services>();
 }
 

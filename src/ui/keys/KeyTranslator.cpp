@@ -143,9 +143,13 @@ QWidget* KeyTranslator::focusedControl() const {
 
 bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
             if (watched == &window_) {
-                pendingPresses_.clear();  // their releases go to another window
+                // Presses before this moment went to another of the
+                // program's windows, their releases go to another window.
+                services_.takeKeyPresses();
+                pendingPresses_.clear();
             }
             return false;
         case QEvent::ShortcutOverride:
@@ -164,6 +168,11 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyTranslator::keyEvent(QObject* watched, QEvent& event) {
+    // The presses the services saw on the toolkit's connection, for a
+    // window system whose presses the key watch does not see.
+    for (const NativeKeyPress& press : services_.takeKeyPresses()) {
+        pendingPresses_.record(press);
+    }
     switch (event.type()) {
         case QEvent::ShortcutOverride: {
             const auto& key = static_cast<QKeyEvent&>(event);

@@ -5,15 +5,13 @@
 #include <deque>
 #include <vector>
 
+#include "platform/SystemServices.h"
+
 namespace garbolin::ui {
 
 // One key press as the window system sent it, before the toolkit made a
-// key event of it: the native scan code and native virtual key, as a key
-// event of that press would carry them.
-struct NativeKeyPress {
-    std::uint32_t scanCode = 0;
-    std::uint32_t virtualKey = 0;
-};
+// key event of it.
+using garbolin::NativeKeyPress;
 
 // The key presses sent to the main window, kept until the window learns
 // what became of each. An input method may keep a press to itself (a dead

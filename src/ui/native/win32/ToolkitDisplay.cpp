@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "native/ToolkitDisplay.h"
+
+namespace garbolin::ui {
+
+// Windows has one keyboard state for the whole desktop: the services ask
+// the system directly.
+ToolkitDisplay toolkitDisplay() {
+    return {};
+}
+
+}  // namespace garbolin::ui
