@@ -12,7 +12,7 @@
 #   authoring  making the committed pictures (icons, screenshot)
 #   fuzz       the fuzz targets: clang and its libFuzzer runtime
 #   qt-windows building the static Qt for Windows (build-qt-windows.sh)
-#   screenreader  the check with the Orca screen reader (scripts/orca-check.sh)
+#   screenreader  the Orca screen reader, for the test of what it speaks
 set -euo pipefail
 
 declare -A why packages
@@ -37,8 +37,8 @@ packages[fuzz]="clang libclang-rt-14-dev"
 why[qt-windows]="to build the static Qt for Windows (the host Qt's tools, MinGW-w64, CMake, Ninja, the source package tools)"
 packages[qt-windows]="qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
   cmake ninja-build dpkg-dev perl python3"
-why[screenreader]="for the check with the Orca screen reader (Orca, speech-dispatcher, Xvfb, xdotool, the accessibility bus)"
-packages[screenreader]="orca speech-dispatcher xvfb xauth xdotool x11-xkb-utils dbus dbus-bin at-spi2-core python3-pyatspi openbox"
+why[screenreader]="for the test of what the Orca screen reader speaks (Orca, Xvfb, xdotool, openbox, the accessibility bus)"
+packages[screenreader]="orca xvfb xauth xdotool x11-xkb-utils dbus dbus-bin at-spi2-core python3-pyatspi openbox"
 
 if [ $# -eq 0 ]; then
   echo "usage: install-deps.sh SET... (${!packages[*]})" >&2

@@ -8,7 +8,7 @@
 # (scripts/build-qt-windows.sh).
 source "$(dirname "$0")/lib/prelude.sh"
 
-garbolin_install run test
+garbolin_install run test screenreader
 
 # The toolkit makes a runtime folder in /tmp when the session has none; the
 # tests get one of their own, removed at the end.

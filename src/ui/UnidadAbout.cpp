@@ -56,6 +56,7 @@ TForm1::TForm1(QWidget* owner, std::uint32_t keyboardLayoutHandle)
     Label4->setActivation(TLabel::Activation::Link);
     setTabOrder(BitBtn1, Label12);
     setTabOrder(Label12, Label4);
+    BitBtn1->setFocus();
     applyTexts(core::aboutOpensInSpanish(keyboardLayoutHandle));
     move(kDesignedPosition);
 }

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the running program's accessibility tree through AT-SPI: the table
-with its header and a row's cells, the current cell after a key press (and
+"""Reads the running program's accessibility tree through AT-SPI: the main
+window as a named frame, the named table with its header, the cells in view
+as its children and a row's cells, the current cell after a key press (and
 the events that told of it), the status bar's text and the preview's name."""
 
 import os
@@ -76,6 +77,15 @@ def run(program):
     check(table is not None, "the grid reads as a table")
     if table is None:
         return
+    frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    check(any(f is not None and f.getRole() == pyatspi.ROLE_FRAME and f.name == "Garbolin"
+              for f in frames),
+          "the main window is a frame named by its caption: %r"
+          % [(f.getRoleName(), f.name) for f in frames if f])
+    check(table.name == "Character table", "the table is named: %r" % table.name)
+    # Its children are the cells in view (header and about 15 rows), not
+    # all 1,542: reading the window child by child stays cheap.
+    check(6 * 2 <= table.childCount <= 6 * 20, "the table lists %d children" % table.childCount)
     cells = table.queryTable()
     check(cells.nRows == 256, "256 rows, not %d" % cells.nRows)
     check(cells.nColumns == 6, "6 columns, not %d" % cells.nColumns)

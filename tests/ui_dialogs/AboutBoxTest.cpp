@@ -180,12 +180,16 @@ void AboutBoxTest::enterPressesOk() {
     TForm1 box(&owner, 0x0C0A);
     bool okClicked = false;
     connect(box.BitBtn1, &QPushButton::clicked, &box, [&] { okClicked = true; });
+    QWidget* focusedOnOpening = nullptr;
     const Showing showing = showModally(box, [&] {
+        focusedOnOpening = box.focusWidget();
         QWidget* target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
         QTest::keyClick(target, static_cast<Qt::Key>(key));
     });
 
     QVERIFY(okClicked);
+    QVERIFY2(focusedOnOpening == box.BitBtn1,
+             qPrintable(focusedOnOpening ? focusedOnOpening->objectName() : QString("none")));
     QVERIFY(showing.closedByAction);
     QCOMPARE(showing.result, int{QDialog::Accepted});
 }
