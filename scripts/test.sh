@@ -18,6 +18,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
+# The test preset: -DGARBOLIN_WERROR=ON, the tests and the benchmarks.
 cmake --preset test -B "$build_dir"
 # A folder configured before keeps its build type (the Install section's
 # Release build, say): the tests run on whatever it is, and say so.
