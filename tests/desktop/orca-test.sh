@@ -6,9 +6,23 @@
 # and runtime folder of their own; what Orca would speak is read from its
 # debug file by orca_check.py.
 # Usage: orca-test.sh path/to/garbolin
+# Orca runs once per user: a second instance refuses to start, and one
+# started with --replace kills the others (a user's own screen reader
+# among them). So the test never replaces Orca: it waits its turn behind
+# the same test run from other build folders, and is skipped (exit 77)
+# while an Orca it did not start is running for this user.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
+exec 9>"${TMPDIR:-/tmp}/garbolin-orca-test-$(id -u).lock"
+if ! flock -w 240 9; then
+  echo "orca-test: another run of this test held the lock for 4 minutes: skipped" >&2
+  exit 77
+fi
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "orca-test: an Orca screen reader is running for this user: skipped" >&2
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/home" "$work/runtime"

@@ -76,25 +76,31 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     speech = Speech()
     orca = program = None
+    orca_log = open(os.path.join(work, "orca.log"), "w")
     try:
         # The screen reader runs first, as on a blind user's desktop.
-        orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + speech.path,
+        orca = subprocess.Popen(["orca", "--debug-file=" + speech.path,
                                  "-u", os.path.join(work, "orca-settings")],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        started = speech.wait_for("Screen reader on", timeout=40)
-        check("Screen reader on" in started, "Orca started: %r" % started)
-        program = subprocess.Popen([program_path], env=env)
-        window = []
-        for _ in range(100):
-            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                     str(program.pid)], capture_output=True,
-                                    text=True).stdout.split()
-            if window:
+                                stdout=orca_log, stderr=subprocess.STDOUT)
+        started = ""
+        for _ in range(40):
+            started += speech.wait_for("Screen reader on", timeout=1)
+            if "Screen reader on" in started or orca.poll() is not None:
                 break
-            time.sleep(0.1)
-        check(bool(window), "the program shows a window")
-        if window:
-            run(speech, window[0])
+        check("Screen reader on" in started, "Orca started: %r" % started)
+        if "Screen reader on" in started:
+            program = subprocess.Popen([program_path], env=env)
+            window = []
+            for _ in range(100):
+                window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                         str(program.pid)], capture_output=True,
+                                        text=True).stdout.split()
+                if window:
+                    break
+                time.sleep(0.1)
+            check(bool(window), "the program shows a window")
+            if window:
+                run(speech, window[0])
     finally:
         for process in (program, orca):
             if process is not None:
@@ -106,6 +112,11 @@ def main():
                     process.wait()
     if failures:
         print("Orca spoke:\n  " + "\n  ".join(speech.lines()), file=sys.stderr)
+        orca_log.close()
+        with open(os.path.join(work, "orca.log"), encoding="utf-8", errors="replace") as log:
+            said = [line for line in log.read().splitlines() if "dbind-WARNING" not in line
+                    and line.strip()]
+        print("Orca's own messages:\n  " + "\n  ".join(said[-20:]), file=sys.stderr)
         if os.environ.get("GARBOLIN_ORCA_DEBUG"):
             with open(os.environ["GARBOLIN_ORCA_DEBUG"], "w", encoding="utf-8") as out:
                 out.write("".join(speech.text))
