@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Environment.h"
 
@@ -13,5 +14,11 @@ namespace garbolin::app {
 // display is there or the platform is chosen explicitly. Empty variables
 // count as unset.
 std::optional<std::string> missingDisplayReason(const Environment& environment);
+
+// What kept the toolkit from opening a display, from the messages it gave
+// before it gave up: the display that did not answer (with its name), or
+// the platform plugin it does not have (with the package that brings it).
+std::string displayFailureReason(const std::vector<std::string>& toolkitMessages,
+                                 const Environment& environment);
 
 }  // namespace garbolin::app

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -23,15 +25,24 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
+// What the toolkit said while the application object connected to the
+// display.
+std::vector<std::string>& toolkitMessages() {
+    static std::vector<std::string> messages;
+    return messages;
+}
+
 // While the application object connects to the display: the toolkit ends
 // the process when it cannot reach the display it was given, after a few
-// lines about its platform plugins. Say so in one line instead and leave
-// with a failure status.
+// lines about its platform plugins. Say in one line what is missing instead
+// and leave with a failure status.
 void reportDisplayFailure(QtMsgType type, const QMessageLogContext& /*context*/,
-                          const QString& /*text*/) {
+                          const QString& text) {
+    toolkitMessages().push_back(text.toStdString());
     if (type == QtFatalMsg) {
-        std::fputs("garbolin: cannot open the display (is DISPLAY or WAYLAND_DISPLAY right?)\n",
-                   stderr);
+        const std::string reason =
+            garbolin::app::displayFailureReason(toolkitMessages(), garbolin::processEnvironment());
+        std::fprintf(stderr, "garbolin: %s\n", reason.c_str());
         std::_Exit(EXIT_FAILURE);
     }
 }
@@ -47,6 +58,7 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(reportDisplayFailure);
     garbolin::ui::TApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    toolkitMessages().clear();
     // The toolkit has taken its own options out of the arguments.
     const garbolin::app::CommandLine options = garbolin::app::parseCommandLine(argc, argv);
     if (!options.unknown.empty()) {
@@ -65,6 +77,9 @@ int main(int argc, char** argv) {
 
     application.setApplicationName(garbolin::ui::fromUtf8(garbolin::core::kApplicationTitle));
     application.setQuitOnLastWindowClosed(false);
+    // The Wayland app_id, by which desktops find the menu entry and its icon
+    // (on X11 the entry names the window class, the application's name).
+    application.setDesktopFileName(QStringLiteral(GARBOLIN_APP_ID));
 
     try {
         const std::unique_ptr<garbolin::SystemServices> services =

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,35 @@ TEST(DisplayCheck, RefusesOnlyWhenNoDisplayCanBeReached) {
         if (reason) {
             EXPECT_NE(reason->find("display"), std::string::npos);
         }
+    }
+}
+
+// The toolkit's own lines (as Qt 6 writes them) lead to what is missing.
+TEST(DisplayCheck, FailureNamesTheDisplayOrThePlatformThatIsMissing) {
+    const auto environment =
+        garbolin::fixedEnvironment({{"DISPLAY", ":7"}, {"WAYLAND_DISPLAY", "wayland-3"}});
+    struct FailureCase {
+        std::vector<std::string> messages;
+        std::string reason;
+    };
+    const FailureCase cases[] = {
+        {{"Failed to create wl_display (No such file or directory)",
+          "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."},
+         "cannot open the Wayland display \"wayland-3\""},
+        {{"could not connect to display :7"}, "cannot open the X display \":7\""},
+        {{"Failed to create wl_display (No such file or directory)",
+          "could not connect to display :7"},
+         "cannot open the Wayland display \"wayland-3\"; cannot open the X display \":7\""},
+        {{"Could not find the Qt platform plugin \"wayland\" in \"\""},
+         "cannot open the display: Qt has no \"wayland\" platform (the package qt6-wayland "
+         "brings it)"},
+        {{"Could not find the Qt platform plugin \"xcb\" in \"\""},
+         "cannot open the display: Qt has no \"xcb\" platform (the package qt6-qpa-plugins "
+         "brings it)"},
+        {{"something else"}, "cannot open the display (is DISPLAY or WAYLAND_DISPLAY right?)"},
+    };
+    for (const FailureCase& c : cases) {
+        EXPECT_EQ(garbolin::app::displayFailureReason(c.messages, environment), c.reason);
     }
 }
 

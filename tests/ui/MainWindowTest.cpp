@@ -127,10 +127,6 @@ QStringList clipboardLines() {
     return lines;
 }
 
-QPoint centreOf(const QWidget* widget) {
-    return widget->mapToGlobal(widget->rect().center());
-}
-
 FakeServices withFonts(std::vector<std::string> names) {
     FakeServices fake = spanishFake();
     fake.fonts.clear();
@@ -615,19 +611,19 @@ class MainWindowTest : public QObject {
         auto* tracker = es.window.hintTracker();
         auto status = [&] { return es.window.StatusBar1->SimpleText(); };
 
-        QCursor::setPos(centreOf(es.window.StringGrid1));
+        QTest::mouseMove(es.window.StringGrid1);
         tracker->takeHint();
         QCOMPARE(status(), QStringLiteral("Presione una tecla"));
         es.window.setStatusMessage(QStringLiteral("Tecla Virtual: [Hex] 41\tA"));
         tracker->takeHint();  // same hint: the key's description stays
         QCOMPARE(status(), QStringLiteral("Tecla Virtual: [Hex] 41\tA"));
-        QCursor::setPos(centreOf(es.window.BitBtn1));
+        QTest::mouseMove(es.window.BitBtn1);
         tracker->takeHint();
         QCOMPARE(status(), QStringLiteral("Cierra esta ventana"));
-        QCursor::setPos(centreOf(es.window.Label7));
+        QTest::mouseMove(es.window.Label7);
         tracker->takeHint();
         QCOMPARE(status(), QString());
-        QCursor::setPos(centreOf(es.window.StringGrid1));
+        QTest::mouseMove(es.window.StringGrid1);
         tracker->takeHint();
         QCOMPARE(status(), QStringLiteral("Presione una tecla"));
         es.window.hide();
@@ -635,9 +631,16 @@ class MainWindowTest : public QObject {
         Harness en;
         en.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&en.window));
-        QCursor::setPos(centreOf(en.window.Label7));
+        QTest::mouseMove(en.window.Label7);
         en.window.hintTracker()->takeHint();
         QCOMPARE(en.window.StatusBar1->SimpleText(), QStringLiteral("Installed fonts"));
+        // The pointer leaves the window: no control's hint is left.
+        QEvent leave(QEvent::Leave);
+        for (QWidget* w = en.window.Label7; w != nullptr; w = w->parentWidget()) {
+            QApplication::sendEvent(w, &leave);
+        }
+        en.window.hintTracker()->takeHint();
+        QCOMPARE(en.window.StatusBar1->SimpleText(), QString());
     }
 
     void fontRefusal_data() {

@@ -21,4 +21,13 @@ check() {
 }
 check "no display at all" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 check "display that does not answer" -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:97531
+check "Wayland display that does not answer" -u DISPLAY QT_QPA_PLATFORM=wayland \
+  WAYLAND_DISPLAY=/nonexistent/wayland-97531
+# The line names the display that did not answer.
+err=$(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=/nonexistent/wayland-97531 \
+  "$program" 2>&1 >/dev/null)
+if [ "$err" != 'garbolin: cannot open the Wayland display "/nonexistent/wayland-97531"' ]; then
+  echo "Wayland display: unexpected message: $err" >&2
+  exit 1
+fi
 echo ok

@@ -126,6 +126,15 @@ class Program:
               "the main window has the keyboard focus: %r" % self.window)
         time.sleep(0.3)  # the first activation's own work
 
+    def matches_menu_entry(self):
+        """Whether the desktop finds the menu entry of the window: by the
+        desktop file's name on Wayland, by its StartupWMClass on X11."""
+        if self.window is None:
+            return False
+        if MODE == "native":
+            return self.window.get("app_id") == "org.garbolin.Garbolin"
+        return self.window.get("window_properties", {}).get("class") == "Garbolin"
+
     def sway_window(self, name):
         for window in sway_windows():
             if window.get("pid") == self.process.pid and window.get("name") == name:
@@ -213,6 +222,9 @@ def typing(program, keyboard_program):
     """Keys in a row, Copy, a dead key, a help bubble and Exit, on es."""
     keyboard = Keyboard(keyboard_program, "es")
     running = Program(program, keyboard)
+    check(running.matches_menu_entry(), "the window matches the menu entry: %r"
+          % {k: running.window.get(k) for k in ("app_id", "window_properties")}
+          if running.window else None)
     if running.table is None:
         running.stop()
         keyboard.close()

@@ -3,7 +3,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QCursor>
 #include <QMenu>
 #include <QThread>
 #include <QVariant>
@@ -35,10 +34,24 @@ THintTracker::THintTracker(Writer writer, QObject* parent)
     if (auto* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread())) {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &THintTracker::takeHint);
     }
+    qApp->installEventFilter(this);
+}
+
+bool THintTracker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            hovered_ = widget;
+        }
+    } else if (event->type() == QEvent::Leave && watched == hovered_) {
+        // Back on the parent, which the pointer never left; leaving the
+        // window leaves every widget in turn up to the window itself.
+        hovered_ = hovered_->parentWidget();
+    }
+    return false;
 }
 
 void THintTracker::takeHint() {
-    const QString hint = hintOf(QApplication::widgetAt(QCursor::pos()));
+    const QString hint = hintOf(hovered_);
     if (hint != last_) {
         last_ = hint;
         writer_(hint);

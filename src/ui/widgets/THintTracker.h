@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,9 @@ QString hintOf(const QWidget* widget);
 // it takes the hint of the widget under the pointer and writes it, but only
 // when it differs from the hint taken the time before, so that a status
 // message stays while the pointer rests on controls with the same hint.
+// The widget under the pointer is the one the pointer last entered and has
+// not left, as the window system tells it: a Wayland compositor tells no
+// pointer position outside the program's windows.
 class THintTracker : public QObject {
     Q_OBJECT
   public:
@@ -27,9 +31,13 @@ class THintTracker : public QObject {
     // Takes the hint under the pointer now (what the idle step does).
     void takeHint();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     Writer writer_;
     QString last_;
+    QPointer<QWidget> hovered_;
 };
 
 }  // namespace garbolin::ui
