@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "PreviewName.h"
 #include "SpokenCells.h"
@@ -343,6 +344,12 @@ bool TASCII::event(QEvent* event) {
 // ---- keys ----
 
 bool TASCII::eventFilter(QObject* watched, QEvent* event) {
+    // Where the pointer was last seen over the window: a Wayland compositor
+    // tells the pointer's position only by the window's own pointer events.
+    if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) &&
+        watched == static_cast<QObject*>(windowHandle())) {
+        lastPointer_ = static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
+    }
     if (event->type() == QEvent::ToolTip) {
         // Hints go to the status bar only.
         const auto* widget = qobject_cast<const QWidget*>(watched);
@@ -377,11 +384,20 @@ void TASCII::FormKeyPress(uchar Key) {
 
 // ---- the table ----
 
+QPoint TASCII::pointerPosition() const {
+    // X11 tells where the pointer is wherever it is; on Wayland the toolkit
+    // knows only where it was last over one of the program's windows.
+    if (lastPointer_ && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return *lastPointer_;
+    }
+    return QCursor::pos();
+}
+
 void TASCII::StringGrid1Click() {
     const core::GridRect selection = StringGrid1->Selection();
     if (FormLetra != nullptr) {
         const bool shown = FormLetra->isVisible();
-        FormLetra->showBeside(QCursor::pos(), *this);
+        FormLetra->showBeside(pointerPosition(), *this);
         if (!shown) {
             activateWindow();
             StringGrid1->setFocus();

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/TableRows.h"
@@ -92,6 +93,9 @@ class TASCII : public QWidget, public ::Ui::TASCII {
 
   private:
     void applyEnglishTexts();
+    // The pointer's position now, or where it was last seen over the window
+    // where the window system tells no more.
+    QPoint pointerPosition() const;
     // Back to the form's own (Spanish) texts, after applyEnglishTexts.
     void restoreFormTexts();
     void autoSizeLabels();
@@ -113,6 +117,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;
     bool activatedOnce_ = false;
+    std::optional<QPoint> lastPointer_;
     // The form's texts that applyEnglishTexts replaced, in its order.
     std::vector<QString> formTexts_;
 };

@@ -12,6 +12,7 @@
 //   group N         locks the keymap's group N (0 is the first)
 //   click X Y [right]
 //                   moves the pointer to X,Y of the output and clicks
+//   move X Y        moves the pointer to X,Y of the output
 //   sync            answers "ok" on standard output once the compositor has
 //                   taken everything before it
 // Prints "ready" once the keyboard and the pointer exist.
@@ -131,12 +132,18 @@ class Keyboard {
 constexpr std::uint32_t kLeftButton = 0x110;
 constexpr std::uint32_t kRightButton = 0x111;
 
-void click(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Globals& globals,
-           std::uint32_t x, std::uint32_t y, std::uint32_t button) {
+void move(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Globals& globals,
+          std::uint32_t x, std::uint32_t y) {
     zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), x, y,
                                             static_cast<std::uint32_t>(globals.width),
                                             static_cast<std::uint32_t>(globals.height));
     zwlr_virtual_pointer_v1_frame(pointer);
+    wl_display_flush(display);
+}
+
+void click(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Globals& globals,
+           std::uint32_t x, std::uint32_t y, std::uint32_t button) {
+    move(display, pointer, globals, x, y);
     for (const auto state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
         zwlr_virtual_pointer_v1_button(pointer, now(), button, state);
         zwlr_virtual_pointer_v1_frame(pointer);
@@ -216,6 +223,11 @@ int main(int argc, char** argv) {
             words >> x >> y >> argument;
             click(display, pointer, globals, x, y,
                   argument == "right" ? kRightButton : kLeftButton);
+        } else if (command == "move") {
+            std::uint32_t x = 0;
+            std::uint32_t y = 0;
+            words >> x >> y;
+            move(display, pointer, globals, x, y);
         } else if (command == "sync") {
             wl_display_roundtrip(display);
             std::cout << "ok" << std::endl;
