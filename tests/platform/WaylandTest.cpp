@@ -18,6 +18,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -124,6 +127,7 @@ class FakeCompositor {
         thread_ = std::thread([this] {
             wl_event_loop* loop = wl_display_get_event_loop(display_);
             while (!stop_) {
+                runTasks();
                 wl_display_flush_clients(display_);
                 wl_event_loop_dispatch(loop, 10);
             }
@@ -136,7 +140,35 @@ class FakeCompositor {
     }
     std::string socket() const { return socket_ ? (runtimeDirectory_ / socket_).string() : ""; }
 
+    // Sends events to every keyboard a client made, on the compositor's
+    // thread, and returns once they are sent.
+    void send(std::function<void(wl_resource* keyboard)> events) {
+        std::promise<void> sent;
+        {
+            const std::lock_guard lock(mutex_);
+            tasks_.push_back([&] {
+                for (wl_resource* keyboard : keyboards_) {
+                    events(keyboard);
+                }
+                wl_display_flush_clients(display_);
+                sent.set_value();
+            });
+        }
+        sent.get_future().wait();
+    }
+
   private:
+    void runTasks() {
+        std::vector<std::function<void()>> tasks;
+        {
+            const std::lock_guard lock(mutex_);
+            tasks.swap(tasks_);
+        }
+        for (const auto& task : tasks) {
+            task();
+        }
+    }
+
     static void bindSeat(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
         wl_resource* seat = wl_resource_create(client, &wl_seat_interface, version, id);
         static const struct wl_seat_interface kSeat = {
@@ -154,6 +186,7 @@ class FakeCompositor {
         static const struct wl_keyboard_interface kKeyboard = {
             [](wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }};
         wl_resource_set_implementation(keyboard, &kKeyboard, nullptr, nullptr);
+        self->keyboards_.push_back(keyboard);
         const int fd = ::memfd_create("keymap", MFD_CLOEXEC);
         const std::size_t size = self->keymap_.size() + 1;
         ASSERT_EQ(::write(fd, self->keymap_.c_str(), size), static_cast<ssize_t>(size));
@@ -172,6 +205,9 @@ class FakeCompositor {
     wl_display* display_ = nullptr;
     const char* socket_ = nullptr;
     std::atomic<bool> stop_ = false;
+    std::mutex mutex_;
+    std::vector<std::function<void()>> tasks_;
+    std::vector<wl_resource*> keyboards_;  // the compositor thread's own
     std::thread thread_;
 };
 
@@ -217,6 +253,46 @@ TEST(WaylandProtocol, UnreadableKeymapFallsBackToTheConfiguration) {
                                             {"LANG", "C.UTF-8"}}),
                           "/nonexistent");
     EXPECT_EQ(services->keyboardLayout(), 0x04070407U);
+}
+
+// A program's own connection (the toolkit's): the keyboard's events come
+// on a queue of the services' own, the group the compositor tells the
+// focused window later counts once asked again, and the presses are kept
+// for the window, with the keysyms of the modifiers in force.
+TEST(WaylandProtocol, KeyboardOnTheProgramsConnectionFollowsTheFocusedWindow) {
+    FakeCompositor compositor(keymapText("us,es", ""), std::nullopt);
+    wl_display* display = wl_display_connect(compositor.socket().c_str());
+    ASSERT_NE(display, nullptr);
+    {
+        const auto services = makeLinuxServices(
+            fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/none"}}), "/nonexistent", display);
+        EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
+        EXPECT_FALSE(services->refreshActiveLayout());  // nothing changed
+
+        // The window gets the focus, on the second group; then ñ, Shift+2.
+        const xkb_mod_mask_t shift = 1;
+        compositor.send([&](wl_resource* keyboard) {
+            wl_keyboard_send_modifiers(keyboard, 2, 0, 0, 0, 1);
+            wl_keyboard_send_key(keyboard, 3, 0, 39, WL_KEYBOARD_KEY_STATE_PRESSED);  // AC10
+            wl_keyboard_send_key(keyboard, 4, 0, 39, WL_KEYBOARD_KEY_STATE_RELEASED);
+            wl_keyboard_send_modifiers(keyboard, 5, shift, 0, 0, 1);
+            wl_keyboard_send_key(keyboard, 6, 0, 3, WL_KEYBOARD_KEY_STATE_PRESSED);  // AE02
+        });
+        // The toolkit reads the connection; its own queue holds none of it.
+        ASSERT_GE(wl_display_roundtrip(display), 0);
+        EXPECT_EQ(wl_display_dispatch_pending(display), 0);
+        EXPECT_EQ(services->takeKeyPresses(),
+                  (std::vector<NativeKeyPress>{{47, XKB_KEY_ntilde}, {11, XKB_KEY_quotedbl}}));
+        EXPECT_TRUE(services->takeKeyPresses().empty());
+
+        EXPECT_TRUE(services->refreshActiveLayout());
+        EXPECT_EQ(services->keyboardLayout(), 0x0C0A0C0AU);
+        EXPECT_EQ(core::keyText(241, *services, true), "Ñ");
+        EXPECT_FALSE(services->refreshActiveLayout());
+    }
+    // The services leave the connection open for its owner.
+    EXPECT_GE(wl_display_roundtrip(display), 0);
+    wl_display_disconnect(display);
 }
 
 TEST(WaylandProtocol, NoCompositorFallsBackToTheConfiguration) {
