@@ -31,6 +31,7 @@
 #include "core/TableGeometry.h"
 #include "core/VirtualKeys.h"
 #include "keys/KeyTranslator.h"
+#include "resources/Pictures.h"
 #include "widgets/AboveTopMost.h"
 #include "widgets/FontPictures.h"
 #include "widgets/GridAccessible.h"
@@ -45,12 +46,6 @@
 #include "widgets/TSpeedButton.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TStringGrid.h"
-
-// The pictures live in a static library: register them before the form
-// uses them.
-static void registerPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
 
 garbolin::ui::TASCII* ASCII = nullptr;
 bool PressKeyHintShown = false;
@@ -71,12 +66,14 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(services),
       messageBox_(std::move(messageBox)) {
-    registerPictures();
     setupUi(this);
     useInstalledFamilies(*this);
 
     // What the form cannot say: the pictures drawn in code, the grid's
     // shape, the menus' owners and the window's fixed size.
+    setWindowIcon(programIcon());
+    BitBtn2->setIcon(copyIcon());
+    BitBtn1->setIcon(exitIcon());
     Image1->setPixmap(fontTypePicture(core::FontPicture::TrueType));
     Image2->setPixmap(fontTypePicture(core::FontPicture::Raster));
     Image3->setPixmap(fontTypePicture(core::FontPicture::Other));

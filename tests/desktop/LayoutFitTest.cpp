@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "UiHarness.h"
+#include "resources/Pictures.h"
 #include "widgets/FontPictures.h"
 #include "widgets/StandInFonts.h"
 #include "widgets/TBitBtn.h"
@@ -211,10 +212,10 @@ class LayoutFitTest : public QObject {
                 QVERIFY2(finerThanDoubled(picture.toImage()), qPrintable(button->objectName()));
             }
         }
-        for (const char* name : {":/pictures/copy@2x.xpm", ":/pictures/exit@2x.xpm"}) {
-            const QImage picture(QString::fromLatin1(name));
+        for (const QIcon& icon : {garbolin::ui::copyIcon(), garbolin::ui::exitIcon()}) {
+            const QImage picture = icon.pixmap(QSize(32, 32), 1.0).toImage();
             QCOMPARE(picture.size(), QSize(32, 32));
-            QVERIFY2(finerThanDoubled(picture), name);
+            QVERIFY(finerThanDoubled(picture));
         }
     }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -148,6 +149,18 @@ class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void init() { QGuiApplication::clipboard()->setText(QStringLiteral("before")); }
+
+    // The window's pictures are compiled in: showing it loads no image
+    // plugin (each would bring its own libraries). First, before any other
+    // test could load one.
+    void startsWithoutImagePlugins() {
+        Harness h;
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("imageformats/"));
+    }
 
     void creationAsksTheSystemInOrder() {
         RecordingFake fake(spanishFake());
