@@ -434,11 +434,12 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
         canvas->fillRect(Rect, background);
         canvas->setBackgroundMode(Qt::OpaqueMode);
         canvas->setBackground(background);
-        canvas->drawText(Rect.adjusted(10, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         StringGrid1->Cells(core::kCharacterColumn, ARow));
+        drawCharacter_(*canvas, Rect.adjusted(10, 0, 0, 0),
+                       StringGrid1->Cells(core::kCharacterColumn, ARow));
     } catch (...) {
-        // Drawing failures are silent: the grid's plain font for the rest.
+        // A cell's failure is silent here; a repaint the window asked for
+        // reports it afterwards.
+        drawFailed_ = true;
         QFont fallback(installedFamily(kDesignedDialogFamily));
         fallback.setPointSize(10);
         canvas->setFont(fallback);
@@ -485,9 +486,12 @@ void TASCII::ComboBox1Click() {
         return;
     }
     StringGrid1->setFocus();
-    try {
-        StringGrid1->viewport()->repaint();
-    } catch (...) {
+    // The cells catch their own failures (and the application those of a
+    // paint): the draw handler records them for this repaint.
+    drawFailed_ = false;
+    StringGrid1->viewport()->repaint();
+    if (drawFailed_) {
+        drawFailed_ = false;
         message(QMessageBox::NoIcon, fromUtf8(core::kApplicationTitle),
                 fromUtf8(core::kRepaintFailureMessage.pick(SpanishUi)));
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPainter>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +48,11 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     // The key presses the window system has sent and the window has not
     // yet accounted for.
     PendingKeyPresses& pendingKeyPresses();
+
+    // How the character column draws a cell's character (tests make it
+    // fail).
+    using CharacterDrawing = std::function<void(QPainter&, const QRect&, const QString&)>;
+    void setCharacterDrawing(CharacterDrawing drawing) { drawCharacter_ = std::move(drawing); }
     KeyTranslator& keyTranslator() { return *keys_; }
 
   signals:
@@ -116,6 +123,11 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     THintTracker* hintTracker_ = nullptr;
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;
+    CharacterDrawing drawCharacter_ = [](QPainter& painter, const QRect& rect,
+                                         const QString& text) {
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    };
+    bool drawFailed_ = false;  // a cell of the character column failed to draw
     bool activatedOnce_ = false;
     std::optional<QPoint> lastPointer_;
     // The form's texts that applyEnglishTexts replaced, in its order.

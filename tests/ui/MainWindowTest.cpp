@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+#include <stdexcept>
 
 #include "OuterSize.h"
 #include "TestPrinting.h"
@@ -708,6 +709,41 @@ class MainWindowTest : public QObject {
         QCOMPARE(h.preview.Panel1->font().family(), QStringLiteral("arial unicode ms"));
         QCOMPARE(h.preview.Panel1->font().pointSize(), 72);
         QCOMPARE(h.window.focusWidget(), h.window.StringGrid1);
+    }
+
+    // A cell that fails to draw leaves the rest of the repaint going and is
+    // reported once, after the repaint the font choice asked for.
+    void failedRepaintIsReported_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("Spanish, failing") << true << true;
+        QTest::newRow("English, failing") << false << true;
+        QTest::newRow("drawn") << true << false;
+    }
+    void failedRepaintIsReported() {
+        QFETCH(bool, spanish);
+        QFETCH(bool, fails);
+        FakeServices fake = spanish ? spanishFake() : FakeServices();
+        fake.fonts = {{"Alpha", kTrueTypeFontType}, {"Beta", kTrueTypeFontType}};
+        Harness h(fake);
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        int drawn = 0;
+        h.window.setCharacterDrawing([&](QPainter&, const QRect&, const QString&) {
+            ++drawn;
+            if (fails) {
+                throw std::runtime_error("no glyphs");
+            }
+        });
+        choose(h.window, 1);
+        QVERIFY(drawn > 1);  // every cell in view was tried
+        QCOMPARE(h.shown.size(), std::size_t{fails ? 1u : 0u});
+        if (fails) {
+            QCOMPARE(h.shown[0].text,
+                     QString::fromUtf8(garbolin::core::kRepaintFailureMessage.pick(spanish)));
+            QCOMPARE(h.shown[0].icon, QMessageBox::NoIcon);
+        }
+        QCOMPARE(h.window.Label9->font().family(), QStringLiteral("Beta"));
     }
 
     void previewPlacementAndCaption_data() {
