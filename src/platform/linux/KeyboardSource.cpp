@@ -174,12 +174,14 @@ bool isXWayland(xcb_connection_t* connection, xcb_window_t root) {
 class ServerLayoutWatch : public LayoutWatch {
   public:
     ServerLayoutWatch(XcbConnectionPtr connection, xcb_window_t root, xcb_atom_t rulesAtom,
-                      std::int32_t device, XkbKeymapPtr groupNames)
+                      std::int32_t device, XkbKeymapPtr groupNames,
+                      std::unique_ptr<GroupLayouts> layouts)
         : connection_(std::move(connection)),
           root_(root),
           rulesAtom_(rulesAtom),
           device_(device),
-          groupNames_(std::move(groupNames)) {}
+          groupNames_(std::move(groupNames)),
+          layouts_(std::move(layouts)) {}
 
     std::optional<LayoutNames> current() const override {
         xcb_connection_t* connection = connection_.get();
@@ -198,7 +200,7 @@ class ServerLayoutWatch : public LayoutWatch {
             return std::nullopt;
         }
         if (groupNames_) {
-            return layouts_.of(groupNames_.get(), layoutWithin(groupNames_.get(), state->group));
+            return layouts_->of(groupNames_.get(), layoutWithin(groupNames_.get(), state->group));
         }
         return LayoutNames{commaItem(names->layout, state->group),
                            commaItem(names->variant, state->group)};
@@ -226,7 +228,7 @@ class ServerLayoutWatch : public LayoutWatch {
     // XWayland's keymap, whose group names tell the layouts; null on a
     // plain X server.
     XkbKeymapPtr groupNames_;
-    mutable GroupLayouts layouts_;
+    std::unique_ptr<GroupLayouts> layouts_;  // with groupNames_
 };
 
 }  // namespace
@@ -263,9 +265,10 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
         return keyboard;
     }
     XkbKeymapPtr groupNames;
+    std::unique_ptr<GroupLayouts> layouts;
     if (isXWayland(connection.get(), root)) {
-        GroupLayouts layouts;
-        LayoutNames names = layouts.of(keyboard.keymap.get(), layoutIndex);
+        layouts = std::make_unique<GroupLayouts>();
+        LayoutNames names = layouts->of(keyboard.keymap.get(), layoutIndex);
         // The keymap does not tell the model.
         keyboard.model = "pc105";
         keyboard.layout = std::move(names.layout);
@@ -277,8 +280,8 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
         keyboard.layout = commaItem(names->layout, layoutIndex);
         keyboard.variant = commaItem(names->variant, layoutIndex);
     }
-    keyboard.watch = std::make_unique<ServerLayoutWatch>(std::move(connection), root, rulesAtom,
-                                                         device, std::move(groupNames));
+    keyboard.watch = std::make_unique<ServerLayoutWatch>(
+        std::move(connection), root, rulesAtom, device, std::move(groupNames), std::move(layouts));
     return keyboard;
 }
 

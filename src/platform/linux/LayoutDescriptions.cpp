@@ -3,6 +3,7 @@
 
 #include <xkbcommon/xkbregistry.h>
 
+#include <future>
 #include <memory>
 
 namespace garbolin::linux_backend {
@@ -18,11 +19,19 @@ using RegistryPtr = std::unique_ptr<rxkb_context, RegistryUnref>;
 // compositor may be configured with as well.
 constexpr auto kRegistryFlags = RXKB_CONTEXT_LOAD_EXOTIC_RULES;
 
-std::optional<LayoutNames> search(RegistryPtr registry, std::string_view description) {
-    if (!registry || description.empty() || !rxkb_context_parse(registry.get(), "evdev")) {
+// The registry read, or null when it cannot be.
+RegistryPtr parsed(RegistryPtr registry) {
+    if (!registry || !rxkb_context_parse(registry.get(), "evdev")) {
+        return nullptr;
+    }
+    return registry;
+}
+
+std::optional<LayoutNames> searchParsed(rxkb_context* registry, std::string_view description) {
+    if (registry == nullptr || description.empty()) {
         return std::nullopt;
     }
-    for (rxkb_layout* layout = rxkb_layout_first(registry.get()); layout != nullptr;
+    for (rxkb_layout* layout = rxkb_layout_first(registry); layout != nullptr;
          layout = rxkb_layout_next(layout)) {
         const char* described = rxkb_layout_get_description(layout);
         if (described != nullptr && description == described) {
@@ -31,6 +40,13 @@ std::optional<LayoutNames> search(RegistryPtr registry, std::string_view descrip
         }
     }
     return std::nullopt;
+}
+
+std::optional<LayoutNames> search(RegistryPtr registry, std::string_view description) {
+    if (description.empty()) {
+        return std::nullopt;
+    }
+    return searchParsed(parsed(std::move(registry)).get(), description);
 }
 
 }  // namespace
@@ -49,6 +65,14 @@ std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
     return search(std::move(registry), description);
 }
 
+GroupLayouts::GroupLayouts()
+    : registry_(std::async(std::launch::async, [] {
+          return std::shared_ptr<rxkb_context>(
+              parsed(RegistryPtr(rxkb_context_new(kRegistryFlags))).release(), RegistryUnref{});
+      })) {}
+
+GroupLayouts::~GroupLayouts() = default;
+
 LayoutNames GroupLayouts::of(xkb_keymap* keymap, xkb_layout_index_t group) {
     const char* name = keymap ? xkb_keymap_layout_get_name(keymap, group) : nullptr;
     if (name == nullptr || *name == '\0') {
@@ -56,7 +80,7 @@ LayoutNames GroupLayouts::of(xkb_keymap* keymap, xkb_layout_index_t group) {
     }
     if (name_ != name) {
         name_ = name;
-        layout_ = layoutOfDescription(name).value_or(LayoutNames{});
+        layout_ = searchParsed(registry_.get().get(), name).value_or(LayoutNames{});
     }
     return layout_;
 }

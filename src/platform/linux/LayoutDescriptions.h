@@ -7,11 +7,15 @@
 // registry (evdev.xml and evdev.extras.xml) gives to each layout and
 // variant; libxkbregistry reads it.
 
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "KeyboardSource.h"
+
+struct rxkb_context;
 
 namespace garbolin::linux_backend {
 
@@ -25,15 +29,23 @@ std::optional<LayoutNames> layoutOfDescription(std::string_view description);
 std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
                                                  std::string_view description);
 
-// The layouts behind the group names of a keymap. The registry is
-// read once per name, not once per question.
+// The layouts behind the group names of a keymap. The registry is read
+// once, on a thread of its own from the moment the object is made, so that
+// reading it overlaps the work before the first question (receiving and
+// compiling the keymap); each name is looked up once.
 class GroupLayouts {
   public:
+    GroupLayouts();
+    ~GroupLayouts();
+    GroupLayouts(const GroupLayouts&) = delete;
+    GroupLayouts& operator=(const GroupLayouts&) = delete;
+
     // The layout and variant of `keymap`'s group `group`; empty names when
     // the group has no name or its name matches no description.
     LayoutNames of(xkb_keymap* keymap, xkb_layout_index_t group);
 
   private:
+    std::shared_future<std::shared_ptr<rxkb_context>> registry_;
     std::string name_;
     LayoutNames layout_;
 };
