@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontFamilies.h"
 
+#include <dlfcn.h>
+
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -9,26 +11,64 @@ namespace garbolin::linux_backend {
 
 namespace {
 
-struct DestroyPattern {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct DestroyObjectSet {
-    void operator()(FcObjectSet* set) const { FcObjectSetDestroy(set); }
-};
-struct DestroyFontSet {
-    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+// fontconfig, opened when the font list is first asked for: a program that
+// never lists fonts (the terminal table) neither links nor loads it and the
+// libraries it brings. The windows' toolkit has it loaded already.
+struct Fontconfig {
+    decltype(&FcInit) init = nullptr;
+    decltype(&FcPatternCreate) patternCreate = nullptr;
+    decltype(&FcPatternDestroy) patternDestroy = nullptr;
+    decltype(&FcObjectSetCreate) objectSetCreate = nullptr;
+    decltype(&FcObjectSetAdd) objectSetAdd = nullptr;
+    decltype(&FcObjectSetDestroy) objectSetDestroy = nullptr;
+    decltype(&FcFontList) fontList = nullptr;
+    decltype(&FcFontSetDestroy) fontSetDestroy = nullptr;
+    decltype(&FcPatternGetString) patternGetString = nullptr;
+    decltype(&FcPatternGetBool) patternGetBool = nullptr;
+
+    // Null when the library or one of its calls is missing.
+    static const Fontconfig* get() {
+        static const std::unique_ptr<const Fontconfig> kLoaded = load();
+        return kLoaded.get();
+    }
+
+  private:
+    static std::unique_ptr<const Fontconfig> load() {
+        void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            return nullptr;
+        }
+        auto calls = std::make_unique<Fontconfig>();
+        bool complete = true;
+        auto bind = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            complete = complete && call != nullptr;
+        };
+        bind(calls->init, "FcInit");
+        bind(calls->patternCreate, "FcPatternCreate");
+        bind(calls->patternDestroy, "FcPatternDestroy");
+        bind(calls->objectSetCreate, "FcObjectSetCreate");
+        bind(calls->objectSetAdd, "FcObjectSetAdd");
+        bind(calls->objectSetDestroy, "FcObjectSetDestroy");
+        bind(calls->fontList, "FcFontList");
+        bind(calls->fontSetDestroy, "FcFontSetDestroy");
+        bind(calls->patternGetString, "FcPatternGetString");
+        bind(calls->patternGetBool, "FcPatternGetBool");
+        // The library stays loaded for the process, as the toolkit keeps it.
+        return complete ? std::move(calls) : nullptr;
+    }
 };
 
-unsigned typeBitsOf(FcPattern* font) {
+unsigned typeBitsOf(const Fontconfig& fc, FcPattern* font) {
     FcBool outline = FcFalse;
-    if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) != FcResultMatch) {
+    if (fc.patternGetBool(font, FC_OUTLINE, 0, &outline) != FcResultMatch) {
         outline = FcTrue;
     }
     if (!outline) {
         return kRasterFontType;
     }
     FcChar8* format = nullptr;
-    if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch) {
+    if (fc.patternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch) {
         return 0;
     }
     const std::string_view name(reinterpret_cast<const char*>(format));
@@ -38,17 +78,24 @@ unsigned typeBitsOf(FcPattern* font) {
 }  // namespace
 
 std::vector<FontFamily> listFontFamilies(FcConfig* config) {
-    if (!config && !FcInit()) {
+    const Fontconfig* fc = Fontconfig::get();
+    if (fc == nullptr || (!config && !fc->init())) {
         return {};
     }
-    const std::unique_ptr<FcPattern, DestroyPattern> all(FcPatternCreate());
-    const std::unique_ptr<FcObjectSet, DestroyObjectSet> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_OUTLINE, FC_FONTFORMAT, nullptr));
-    if (!all || !objects) {
+    auto destroyPattern = [fc](FcPattern* pattern) { fc->patternDestroy(pattern); };
+    auto destroyObjects = [fc](FcObjectSet* set) { fc->objectSetDestroy(set); };
+    auto destroyFonts = [fc](FcFontSet* set) { fc->fontSetDestroy(set); };
+    const std::unique_ptr<FcPattern, decltype(destroyPattern)> all(fc->patternCreate(),
+                                                                   destroyPattern);
+    const std::unique_ptr<FcObjectSet, decltype(destroyObjects)> objects(fc->objectSetCreate(),
+                                                                         destroyObjects);
+    if (!all || !objects || !fc->objectSetAdd(objects.get(), FC_FAMILY) ||
+        !fc->objectSetAdd(objects.get(), FC_OUTLINE) ||
+        !fc->objectSetAdd(objects.get(), FC_FONTFORMAT)) {
         return {};
     }
-    const std::unique_ptr<FcFontSet, DestroyFontSet> fonts(
-        FcFontList(config, all.get(), objects.get()));
+    const std::unique_ptr<FcFontSet, decltype(destroyFonts)> fonts(
+        fc->fontList(config, all.get(), objects.get()), destroyFonts);
     if (!fonts) {
         return {};
     }
@@ -60,11 +107,11 @@ std::vector<FontFamily> listFontFamilies(FcConfig* config) {
     for (int i = 0; i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         FcChar8* family = nullptr;
-        if (FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch || !family ||
+        if (fc->patternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch || !family ||
             *family == '\0') {
             continue;
         }
-        const unsigned bits = typeBitsOf(font);
+        const unsigned bits = typeBitsOf(*fc, font);
         // The views point into `fonts`, which outlives the map.
         const std::string_view name(reinterpret_cast<const char*>(family));
         const auto [it, inserted] = indexOfName.try_emplace(name, families.size());
