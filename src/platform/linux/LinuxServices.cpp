@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinuxServices.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CharacterNames.h"
@@ -191,7 +192,14 @@ std::optional<DeadKeySequence> LinuxServices::deadKeySequence(std::uint8_t ansiC
         return std::nullopt;
     }
     if (!deadKeys_) {
-        deadKeys_.emplace(keyboardMap_->typingLevels(), composeTable());
+        // Without a dead key no sequence can start: the locale's compose
+        // table, which takes longer to read than the whole table to make,
+        // is then not read.
+        const std::vector<KeyLevel> levels = keyboardMap_->typingLevels();
+        const bool anyDeadKey =
+            std::any_of(levels.begin(), levels.end(),
+                        [](const KeyLevel& level) { return isDeadKeysym(level.keysym); });
+        deadKeys_.emplace(levels, anyDeadKey ? composeTable() : nullptr);
     }
     return deadKeys_->sequenceFor(codePage_.toUnicode(ansiCharacter));
 }
