@@ -61,19 +61,16 @@ struct ActiveKeyboard {
     std::unique_ptr<const LayoutWatch> watch;
 };
 
+// A context for keymaps made from what we read ourselves (the XKB_DEFAULT_*
+// variables are not its business), its messages routed to the program's.
+XkbContextPtr newKeymapContext();
+
 // The item at `index` of a comma list, empty when there is none.
 std::string commaItem(const std::string& list, std::size_t index);
 
 // Compiles a keymap from names; nothing when they do not compile.
 std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
                                                 xkb_layout_index_t layoutIndex = 0);
-
-// The keymap and active layout of an X server (nullptr: $DISPLAY); nothing
-// when the server cannot be reached. A plain X server names its layouts in
-// its root window's rule names; XWayland leaves those at its defaults
-// whatever the compositor's layout, so there the layout is the one the
-// keymap's group names describe.
-std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName);
 
 // The system's keyboard configuration without a server: XKB_DEFAULT_* when
 // XKB_DEFAULT_LAYOUT is set, else the file (normally /etc/default/keyboard);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "XServerKeyboard.h"
 #include "XkbLog.h"
 
 namespace garbolin::linux_backend {

@@ -1,30 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keys/X11KeyPresses.h"
+#include "native/x11/X11KeyPresses.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xkbcommon/xkbcommon-x11.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include "keys/PendingKeyPresses.h"
-
-#if defined(GARBOLIN_X11_KEY_PRESSES) && QT_CONFIG(xcb)
-
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-// xcb/xkb.h names a struct field `explicit`, which C++ reserves.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wkeyword-macro"
-#endif
-#define explicit xcb_explicit
-#include <xcb/xkb.h>
-#undef explicit
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
-#include <xkbcommon/xkbcommon-x11.h>
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
-
+#include "platform/XcbXkb.h"
 #include "platform/XkbHandles.h"
 
 namespace garbolin::ui {
@@ -128,16 +114,3 @@ std::unique_ptr<KeyPressWatch> watchX11KeyPresses(const QWidget& window,
 }
 
 }  // namespace garbolin::ui
-
-#else
-
-namespace garbolin::ui {
-
-std::unique_ptr<KeyPressWatch> watchX11KeyPresses(const QWidget& /*window*/,
-                                                  PendingKeyPresses& /*pending*/) {
-    return nullptr;
-}
-
-}  // namespace garbolin::ui
-
-#endif

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "XServerKeyboard.h"
+
+#include <xcb/randr.h>
+#include <xkbcommon/xkbcommon-x11.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "LayoutDescriptions.h"
+#include "XkbLog.h"
+#include "platform/XcbXkb.h"
+
+namespace garbolin::linux_backend {
+
+namespace {
+
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnectionPtr = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+// The atom of the root window's property that holds the rule names.
+xcb_atom_t ruleNamesAtom(xcb_connection_t* connection) {
+    static constexpr std::string_view kAtomName = "_XKB_RULES_NAMES";
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
+        connection, 1, static_cast<std::uint16_t>(kAtomName.size()), kAtomName.data());
+    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
+        xcb_intern_atom_reply(connection, cookie, nullptr));
+    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_get_property_cookie_t requestRuleNames(xcb_connection_t* connection, xcb_window_t root,
+                                           xcb_atom_t atom) {
+    return xcb_get_property(connection, 0, root, atom, XCB_ATOM_STRING, 0, 1024);
+}
+
+// The rule names that the server's root window carries
+// (rules, model, layout, variant and options, each ended by a zero).
+std::optional<RuleNames> ruleNamesOfReply(xcb_connection_t* connection,
+                                          xcb_get_property_cookie_t cookie) {
+    std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        xcb_get_property_reply(connection, cookie, nullptr));
+    if (!reply || reply->format != 8) {
+        return std::nullopt;
+    }
+    const char* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    const int length = xcb_get_property_value_length(reply.get());
+    std::vector<std::string> fields(1);
+    for (int i = 0; i < length; ++i) {
+        if (data[i] == '\0') {
+            fields.emplace_back();
+        } else {
+            fields.back() += data[i];
+        }
+    }
+    fields.resize(5);
+    return RuleNames{fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
+xcb_window_t rootOfScreen(xcb_connection_t* connection, int screenNumber) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    return screens.rem > 0 ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Whether the server is XWayland: it announces an extension of that name
+// (since XWayland 23), and names its outputs after itself.
+bool isXWayland(xcb_connection_t* connection, xcb_window_t root) {
+    static constexpr std::string_view kName = "XWAYLAND";
+    const auto extensionCookie =
+        xcb_query_extension(connection, static_cast<std::uint16_t>(kName.size()), kName.data());
+    const auto outputsCookie = xcb_randr_get_screen_resources_current(connection, root);
+    std::unique_ptr<xcb_query_extension_reply_t, FreeReply> extension(
+        xcb_query_extension_reply(connection, extensionCookie, nullptr));
+    std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, FreeReply> outputs(
+        xcb_randr_get_screen_resources_current_reply(connection, outputsCookie, nullptr));
+    if (extension && extension->present != 0) {
+        return true;
+    }
+    if (!outputs || xcb_randr_get_screen_resources_current_outputs_length(outputs.get()) == 0) {
+        return false;
+    }
+    const xcb_randr_output_t first =
+        xcb_randr_get_screen_resources_current_outputs(outputs.get())[0];
+    std::unique_ptr<xcb_randr_get_output_info_reply_t, FreeReply> output(
+        xcb_randr_get_output_info_reply(
+            connection, xcb_randr_get_output_info(connection, first, outputs->config_timestamp),
+            nullptr));
+    if (!output) {
+        return false;
+    }
+    const std::string_view name(
+        reinterpret_cast<const char*>(xcb_randr_get_output_info_name(output.get())),
+        static_cast<std::size_t>(xcb_randr_get_output_info_name_length(output.get())));
+    return name.starts_with(kName);
+}
+
+// The server's layout now: its keyboard's group, named by the rule names of
+// its root window (which setxkbmap rewrites) or, on XWayland, by the
+// keymap's group names. One round trip on a connection kept open for it.
+class ServerLayoutWatch : public LayoutWatch {
+  public:
+    ServerLayoutWatch(XcbConnectionPtr connection, xcb_window_t root, xcb_atom_t rulesAtom,
+                      std::int32_t device, XkbKeymapPtr groupNames,
+                      std::unique_ptr<GroupLayouts> layouts)
+        : connection_(std::move(connection)),
+          root_(root),
+          rulesAtom_(rulesAtom),
+          device_(device),
+          groupNames_(std::move(groupNames)),
+          layouts_(std::move(layouts)) {}
+
+    std::optional<LayoutNames> current() const override {
+        xcb_connection_t* connection = connection_.get();
+        if (xcb_connection_has_error(connection)) {
+            return std::nullopt;
+        }
+        const xcb_xkb_get_state_cookie_t stateCookie =
+            xcb_xkb_get_state(connection, static_cast<xcb_xkb_device_spec_t>(device_));
+        std::optional<RuleNames> names;
+        if (!groupNames_) {
+            names = ruleNamesOfReply(connection, requestRuleNames(connection, root_, rulesAtom_));
+        }
+        std::unique_ptr<xcb_xkb_get_state_reply_t, FreeReply> state(
+            xcb_xkb_get_state_reply(connection, stateCookie, nullptr));
+        if (!state || (!groupNames_ && !names)) {
+            return std::nullopt;
+        }
+        if (groupNames_) {
+            return layouts_->of(groupNames_.get(), layoutWithin(groupNames_.get(), state->group));
+        }
+        return LayoutNames{commaItem(names->layout, state->group),
+                           commaItem(names->variant, state->group)};
+    }
+
+    std::optional<xkb_layout_index_t> activeGroup() const override {
+        xcb_connection_t* connection = connection_.get();
+        if (xcb_connection_has_error(connection)) {
+            return std::nullopt;
+        }
+        std::unique_ptr<xcb_xkb_get_state_reply_t, FreeReply> state(xcb_xkb_get_state_reply(
+            connection, xcb_xkb_get_state(connection, static_cast<xcb_xkb_device_spec_t>(device_)),
+            nullptr));
+        if (!state) {
+            return std::nullopt;
+        }
+        return state->group;
+    }
+
+  private:
+    XcbConnectionPtr connection_;
+    xcb_window_t root_;
+    xcb_atom_t rulesAtom_;
+    std::int32_t device_;
+    // XWayland's keymap, whose group names tell the layouts; null on a
+    // plain X server.
+    XkbKeymapPtr groupNames_;
+    std::unique_ptr<GroupLayouts> layouts_;  // with groupNames_
+};
+
+}  // namespace
+
+std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
+    int screenNumber = 0;
+    XcbConnectionPtr connection(xcb_connect(displayName, &screenNumber));
+    if (!connection || xcb_connection_has_error(connection.get())) {
+        return std::nullopt;
+    }
+    if (!xkb_x11_setup_xkb_extension(
+            connection.get(), XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
+        return std::nullopt;
+    }
+    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection.get());
+    const XkbContextPtr context = newKeymapContext();
+    if (device < 0 || !context) {
+        return std::nullopt;
+    }
+    XkbKeymapPtr keymap(xkb_x11_keymap_new_from_device(context.get(), connection.get(), device,
+                                                       XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap) {
+        return std::nullopt;
+    }
+    const XkbStatePtr state(xkb_x11_state_new_from_device(keymap.get(), connection.get(), device));
+    const xkb_layout_index_t layoutIndex =
+        state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
+
+    ActiveKeyboard keyboard{std::move(keymap), layoutIndex, {}, {}, {}, nullptr};
+    const xcb_window_t root = rootOfScreen(connection.get(), screenNumber);
+    const xcb_atom_t rulesAtom = ruleNamesAtom(connection.get());
+    if (root == XCB_WINDOW_NONE || rulesAtom == XCB_ATOM_NONE) {
+        return keyboard;
+    }
+    XkbKeymapPtr groupNames;
+    std::unique_ptr<GroupLayouts> layouts;
+    if (isXWayland(connection.get(), root)) {
+        layouts = std::make_unique<GroupLayouts>();
+        LayoutNames names = layouts->of(keyboard.keymap.get(), layoutIndex);
+        // The keymap does not tell the model.
+        keyboard.model = "pc105";
+        keyboard.layout = std::move(names.layout);
+        keyboard.variant = std::move(names.variant);
+        groupNames.reset(xkb_keymap_ref(keyboard.keymap.get()));
+    } else if (auto names = ruleNamesOfReply(connection.get(),
+                                             requestRuleNames(connection.get(), root, rulesAtom))) {
+        keyboard.model = names->model;
+        keyboard.layout = commaItem(names->layout, layoutIndex);
+        keyboard.variant = commaItem(names->variant, layoutIndex);
+    }
+    keyboard.watch = std::make_unique<ServerLayoutWatch>(
+        std::move(connection), root, rulesAtom, device, std::move(groupNames), std::move(layouts));
+    return keyboard;
+}
+
+}  // namespace garbolin::linux_backend
