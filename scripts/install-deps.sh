@@ -28,8 +28,9 @@ packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
   desktop-file-utils appstream groff-base dpkg-dev file python3-debian
   dbus dbus-bin at-spi2-core python3-pyatspi openbox
   libxdamage-dev libxtst-dev python3-fonttools ascii"
-why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine, tmux for the console)"
-packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth tmux"
+why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine and its fonts, tmux for the console)"
+packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth tmux
+  fonts-wine"
 why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick, qt6ct for the dark look)"
 packages[authoring]="xvfb xauth xdotool librsvg2-bin imagemagick qt6ct"
 why[fuzz]="to build the fuzz targets (clang with libFuzzer)"

@@ -20,3 +20,15 @@ bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
   "$wine_program" "$wineserver_program" "$windows_gui_build_dir/wineprefix" \
   bash tests/windows_gui/window-tests.sh \
   "$wine_program" "$wineserver_program" "$windows_gui_program" "$windows_table_program"
+
+# The captions at 96 and 144 DPI: with Wine's own fonts, and with the raster
+# fonts every Windows has.
+bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
+  "$wine_program" "$wineserver_program" "$windows_gui_build_dir/wineprefix" \
+  bash tests/windows_gui/caption-tests.sh "$wine_program" "$wineserver_program" "$windows_gui_program"
+raster_prefix=$windows_gui_build_dir/wineprefix-raster
+bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
+  "$wine_program" "$wineserver_program" "$raster_prefix" \
+  bash -c 'WINE=$1 bash tests/windows_gui/raster-fonts.sh "$WINEPREFIX" &&
+    bash tests/windows_gui/caption-tests.sh "$@"' raster-captions \
+  "$wine_program" "$wineserver_program" "$windows_gui_program"

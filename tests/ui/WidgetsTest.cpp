@@ -333,6 +333,28 @@ class WidgetsTest : public QObject {
 
     // The start-up entry is read from the list: Arial, else a family of
     // Arial's widths in fontconfig's order, else the first.
+    // The sizes of a raster "MS Sans Serif" as cell and character heights,
+    // and the character heights its faces come right at through the
+    // toolkit: 8 points is 11 pixels at 96 DPI and 16 at 144, 10 points 13
+    // and 20, 12 points 16 and 24.
+    void rasterFacesComeRightOnlyWhereCellAndCharacterHeightsMeet_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("8 pt at 96 DPI comes as the 10-point face") << 11 << false;
+        QTest::newRow("10 pt at 96 DPI") << 13 << true;
+        QTest::newRow("12 pt at 96 DPI, 8 pt at 144 DPI") << 16 << true;
+        QTest::newRow("10 pt at 144 DPI comes as a smaller face") << 20 << false;
+        QTest::newRow("12 pt at 144 DPI, larger than every face") << 24 << false;
+        QTest::newRow("smaller than every face") << 8 << false;
+    }
+    void rasterFacesComeRightOnlyWhereCellAndCharacterHeightsMeet() {
+        QFETCH(int, height);
+        QFETCH(bool, right);
+        const std::vector<garbolin::ui::RasterFace> faces = {{13, 11}, {16, 13}, {20, 16}};
+        QCOMPARE(garbolin::ui::rasterFaceDrawsAt(faces, height), right);
+        QVERIFY(!garbolin::ui::rasterFaceDrawsAt({}, height));
+    }
+
     void startupFontComesFromTheList_data() {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("index");

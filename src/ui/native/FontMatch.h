@@ -2,8 +2,23 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace garbolin::ui {
+
+// One size of a raster (bitmap) family, in pixels: the cell height, by
+// which the toolkit files the size and which it then asks the system for as
+// a character height, and the character height itself (the cell without its
+// internal leading), which the font's point size names.
+struct RasterFace {
+    int cellHeight = 0;
+    int characterHeight = 0;
+    friend bool operator==(const RasterFace&, const RasterFace&) = default;
+};
+
+// The sizes of an installed raster family; none when the family is not a
+// raster one (or the system has no raster fonts).
+std::vector<RasterFace> rasterFacesOf(const QString& family);
 
 // The family the system's own font matching draws for a family name, as
 // the toolkit's fallback would find it, in one match; empty where the

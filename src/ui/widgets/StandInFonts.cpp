@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StandInFonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "native/FontMatch.h"
 
@@ -77,9 +82,60 @@ QString installedFamily(const QString& designed) {
     return designed;
 }
 
+bool rasterFaceDrawsAt(const std::vector<RasterFace>& faces, int characterHeight) {
+    const auto cell = std::find_if(faces.begin(), faces.end(), [&](const RasterFace& face) {
+        return face.cellHeight == characterHeight;
+    });
+    const auto character = std::find_if(faces.begin(), faces.end(), [&](const RasterFace& face) {
+        return face.characterHeight == characterHeight;
+    });
+    return cell != faces.end() && character != faces.end();
+}
+
+namespace {
+
+// The raster faces of the family drawn for "MS Sans Serif", asked once.
+const std::vector<RasterFace>& dialogRasterFaces() {
+    static const std::vector<RasterFace> kFaces =
+        rasterFacesOf(installedFamily(kDesignedDialogFamily));
+    return kFaces;
+}
+
+// Whether the primary screen draws the layout at the scale it was made at:
+// a raster face does not grow with the layout's other sizes.
+bool unscaledScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr || screen->devicePixelRatio() == 1.0;
+}
+
+// A point size's character height in device pixels on the primary screen.
+int characterHeightOf(qreal pointSize) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi =
+        screen != nullptr ? screen->logicalDotsPerInchY() * screen->devicePixelRatio() : 96.0;
+    return static_cast<int>(std::lround(pointSize * dpi / 72.0));
+}
+
+}  // namespace
+
 QFont installedFont(const QFont& designed) {
     QFont font = designed;
     font.setFamily(installedFamily(designed.family()));
+    if (!sameFamily(designed.family(), kDesignedDialogFamily) || designed.pointSizeF() <= 0) {
+        return font;
+    }
+    const std::vector<RasterFace>& faces = dialogRasterFaces();
+    if (faces.empty() ||
+        (unscaledScreen() && rasterFaceDrawsAt(faces, characterHeightOf(designed.pointSizeF())))) {
+        return font;
+    }
+    static const bool kOutlineInstalled = QFontDatabase::hasFamily(kDialogOutlineFamily);
+    if (kOutlineInstalled) {
+        font.setFamily(kDialogOutlineFamily);
+    } else {
+        // An outline face of the same name, where the system has one.
+        font.setStyleStrategy(QFont::PreferOutline);
+    }
     return font;
 }
 
@@ -89,10 +145,8 @@ void useInstalledFamilies(QWidget& window) {
             return;
         }
         const QFont& own = widget.font();
-        const QString family = installedFamily(own.family());
-        if (family != own.family()) {
-            QFont font = own;
-            font.setFamily(family);
+        const QFont font = installedFont(own);
+        if (font != own) {
             widget.setFont(font);
         }
     };

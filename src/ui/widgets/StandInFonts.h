@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FontRules.h"
+#include "native/FontMatch.h"
 
 class QWidget;
 
@@ -14,6 +15,9 @@ namespace garbolin::ui {
 // The Windows families the windows are laid out in.
 inline constexpr QLatin1StringView kDesignedDialogFamily{"MS Sans Serif"};
 inline constexpr QLatin1StringView kDesignedTableFamily{"Arial"};
+// The outline family made to "MS Sans Serif"'s sizes, for the sizes its
+// raster faces cannot be drawn at.
+inline constexpr QLatin1StringView kDialogOutlineFamily{"Microsoft Sans Serif"};
 
 // The installed family that draws a designed family: the family itself
 // where the system has it; else, for "MS Sans Serif", Arial or the family
@@ -25,12 +29,25 @@ inline constexpr QLatin1StringView kDesignedTableFamily{"Arial"};
 // returned as it is.
 QString installedFamily(const QString& designed);
 
+// Whether the toolkit draws a raster family with the face made for a
+// character height (in device pixels): it files the faces by cell height,
+// takes the cell height nearest to the one asked for and asks the system
+// for that as a character height, so the right face comes only where one
+// face's cell height and another's (or its own) character height are both
+// the height wanted. (The 8-point "MS Sans Serif" at 96 DPI, 11 pixels,
+// would come as the 10-point face.)
+bool rasterFaceDrawsAt(const std::vector<RasterFace>& faces, int characterHeight);
+
 // The font drawn for a font of the layout: the same with its family
-// replaced by the installed family.
+// replaced by the installed family; where that is a raster family that
+// cannot be drawn at the font's size on the primary screen, or the screen
+// scales the layout (a raster face keeps its own widths), its outline
+// family ("Microsoft Sans Serif" for "MS Sans Serif") at the same point
+// size, else an outline face of the same name where the system has one.
 QFont installedFont(const QFont& designed);
 
 // Gives the window and each of its widgets whose own font names a designed
-// family the installed family instead. Call after the form has set its
+// family the installed family at its size instead. Call after the form has set its
 // fonts and before anything measures text.
 void useInstalledFamilies(QWidget& window);
 

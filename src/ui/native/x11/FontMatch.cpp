@@ -37,4 +37,10 @@ QString systemFontMatch(const QString& family) {
     return QString::fromUtf8(reinterpret_cast<const char*>(matched));
 }
 
+// The toolkit draws the desktop's bitmap fonts at their own sizes, and the
+// designed families are outline fonts here.
+std::vector<RasterFace> rasterFacesOf(const QString& /*family*/) {
+    return {};
+}
+
 }  // namespace garbolin::ui

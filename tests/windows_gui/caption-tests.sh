@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every caption fits its control: garbolin.exe under Wine at 96 and 144 DPI
+# (the prefix's LogPixels), in English and in Spanish; in a picture of each
+# window the ink of a caption keeps clear of its control's edges, and a
+# label's text stays out of the control below it.
+# Runs on the display with-xvfb.sh made, in the Wine prefix WINEPREFIX.
+# Usage: caption-tests.sh WINE WINESERVER GARBOLIN_EXE
+set -uo pipefail
+wine_program=$1 wineserver_program=$2 program=$3
+
+passed=0
+failed=0
+work=$(mktemp -d)
+program_pid=""
+stop_program() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+  fi
+  program_pid=""
+  "$wineserver_program" -k 2>/dev/null
+  "$wineserver_program" -w 2>/dev/null
+}
+trap 'stop_program; rm -rf "$work"' EXIT
+trap 'exit 143' TERM INT
+
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+has_window_named() { [ -n "$(window_named "$1")" ]; }
+
+# ink_box WINDOW X Y W H: "left top right bottom" of the dark pixels in that
+# rectangle of the window's picture, relative to it; "none" when blank.
+ink_box() {
+  import -window "$1" "$work/window.png" 2>/dev/null || return 1
+  convert "$work/window.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 60% \
+    -negate -format '%@' info: 2>/dev/null | awk -F'[x+]' -v w="$4" -v h="$5" '
+      $1 == 0 || $1 == w && $2 == h { print "none"; next }
+      { print $3, $4, $3 + $1, $4 + $2 }'
+}
+
+# check_inside NAME WINDOW X Y W H [INSET]: the caption's ink lies inside the
+# rectangle (design units at 96 DPI, inset by INSET on each side for a
+# button's bevel) and touches none of its edges.
+check_inside() {
+  local name=$1 window=$2 inset=${7:-0}
+  local x=$(((${3} + inset) * scale_percent / 100)) y=$(((${4} + inset) * scale_percent / 100))
+  local w=$(((${5} - 2 * inset) * scale_percent / 100)) h=$(((${6} - 2 * inset) * scale_percent / 100))
+  local box
+  box=$(ink_box "$window" "$x" "$y" "$w" "$h") || box=none
+  if [ "$box" = none ]; then
+    fail "$name: no caption at $dpi DPI ($language)"
+    return
+  fi
+  read -r left top right bottom <<<"$box"
+  if [ "$left" -gt 0 ] && [ "$right" -lt "$w" ] && [ "$bottom" -lt "$h" ]; then
+    pass "$name fits at $dpi DPI ($language)"
+  else
+    fail "$name is cut at $dpi DPI ($language): ink $box in ${w}x${h}"
+  fi
+}
+pass() {
+  echo "PASS: $1"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAIL: $1" >&2
+  failed=$((failed + 1))
+}
+
+click_at() { # WINDOW X Y [BUTTON], in design units
+  xdotool mousemove --window "$1" $(($2 * scale_percent / 100)) $(($3 * scale_percent / 100)) \
+    click "${4:-1}"
+}
+
+for dpi in 96 144; do
+  scale_percent=$((dpi * 100 / 96))
+  "$wine_program" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >/dev/null 2>&1
+  "$wineserver_program" -w
+  for locale in en_US.UTF-8 es_ES.UTF-8; do
+    language=${locale%%_*}
+    LC_ALL=$locale "$wine_program" "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    if ! wait_until 90 has_window_named '^Garbolin$'; then
+      fail "no window at $dpi DPI ($language)"
+      stop_program
+      continue
+    fi
+    main_window=$(window_named '^Garbolin$')
+    sleep 1
+    # The buttons' captions, inside their bevels.
+    check_inside "Copy" "$main_window" 473 104 81 25 3
+    check_inside "Change" "$main_window" 471 232 46 22 2
+    check_inside "Exit" "$main_window" 537 349 89 25 3
+    check_inside "About" "$main_window" 537 381 89 25 3
+    # The panel's labels: each language on its own line above what follows
+    # (the keyboard language above Change), the keyboard type in its two
+    # lines above the Exit button, nothing past the window's edge.
+    check_inside "The system language" "$main_window" 468 174 181 24
+    check_inside "The keyboard language" "$main_window" 468 214 181 18
+    check_inside "The keyboard type" "$main_window" 468 278 181 70
+    # A help bubble's text inside the bubble.
+    click_at "$main_window" 490 166 3
+    if wait_until 10 has_window_named '^Form2$'; then
+      bubble=$(window_named '^Form2$')
+      sleep 0.5
+      eval "$(xdotool getwindowgeometry --shell "$bubble")"
+      check_inside "The help bubble's text" "$bubble" 2 18 264 $((HEIGHT * 100 / scale_percent - 20))
+      xdotool mousemove --window "$bubble" $((WIDTH / 2)) $((HEIGHT - 12)) click 1
+      wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Form2$' >/dev/null 2>&1"
+    else
+      fail "no help bubble at $dpi DPI ($language)"
+    fi
+    # The About box: its OK button and the address beside it.
+    click_at "$main_window" $((537 + 44)) $((381 + 12))
+    if wait_until 10 has_window_named '^Acerca de Garbolin$'; then
+      about=$(window_named '^Acerca de Garbolin$')
+      sleep 0.5
+      check_inside "The About box's OK" "$about" 432 240 67 25 3
+      check_inside "The About box's address" "$about" 14 246 400 17
+      check_inside "The About box's text" "$about" 14 102 490 130
+    else
+      fail "no About box at $dpi DPI ($language)"
+    fi
+    stop_program
+  done
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
