@@ -47,8 +47,10 @@ ink_box() {
 }
 
 # check_inside NAME WINDOW X Y W H [INSET]: the caption's ink lies inside the
-# rectangle (design units at 96 DPI, inset by INSET on each side for a
-# button's bevel) and touches none of its edges.
+# rectangle (design units at 96 DPI) and touches neither side nor the
+# bottom. With INSET, a button's: inside its bevel (and focus mark), inset
+# by INSET on each side, where only the sides count (its picture may fill
+# the height).
 check_inside() {
   local name=$1 window=$2 inset=${7:-0}
   local x=$(((${3} + inset) * scale_percent / 100)) y=$(((${4} + inset) * scale_percent / 100))
@@ -60,7 +62,7 @@ check_inside() {
     return
   fi
   read -r left top right bottom <<<"$box"
-  if [ "$left" -gt 0 ] && [ "$right" -lt "$w" ] && [ "$bottom" -lt "$h" ]; then
+  if [ "$left" -gt 0 ] && [ "$right" -lt "$w" ] && { [ "$inset" -gt 0 ] || [ "$bottom" -lt "$h" ]; }; then
     pass "$name fits at $dpi DPI ($language)"
   else
     fail "$name is cut at $dpi DPI ($language): ink $box in ${w}x${h}"
@@ -109,13 +111,13 @@ for dpi in 96 144; do
     check_inside "The keyboard type" "$main_window" 468 278 181 70
     # A help bubble's text inside the bubble.
     click_at "$main_window" 490 166 3
-    if wait_until 10 has_window_named '^Form2$'; then
-      bubble=$(window_named '^Form2$')
+    if wait_until 10 has_window_named '^(Help|Ayuda)$'; then
+      bubble=$(window_named '^(Help|Ayuda)$')
       sleep 0.5
       eval "$(xdotool getwindowgeometry --shell "$bubble")"
       check_inside "The help bubble's text" "$bubble" 2 18 264 $((HEIGHT * 100 / scale_percent - 20))
       xdotool mousemove --window "$bubble" $((WIDTH / 2)) $((HEIGHT - 12)) click 1
-      wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Form2$' >/dev/null 2>&1"
+      wait_until 10 bash -c "! xdotool search --onlyvisible --name '^(Help|Ayuda)$' >/dev/null 2>&1"
     else
       fail "no help bubble at $dpi DPI ($language)"
     fi
@@ -124,7 +126,8 @@ for dpi in 96 144; do
     if wait_until 10 has_window_named '^Acerca de Garbolin$'; then
       about=$(window_named '^Acerca de Garbolin$')
       sleep 0.5
-      check_inside "The About box's OK" "$about" 432 240 67 25 3
+      # It has the focus: inside its focus mark too.
+      check_inside "The About box's OK" "$about" 432 240 67 25 5
       check_inside "The About box's address" "$about" 14 246 400 17
       check_inside "The About box's text" "$about" 14 102 490 130
     else

@@ -317,13 +317,13 @@ else
 fi
 
 # A right click on "System language" opens its help bubble (the borderless
-# window whose hidden caption is "Form2"); a click on its text closes it.
+# window named "Help", "Ayuda" in Spanish); a click on its text closes it.
 click_at $((470 + 20)) $((160 + 6)) 3
-if wait_until 10 has_window_named '^Form2$'; then
-  bubble=$(window_named '^Form2$')
+if wait_until 10 has_window_named '^(Help|Ayuda)$'; then
+  bubble=$(window_named '^(Help|Ayuda)$')
   eval "$(xdotool getwindowgeometry --shell "$bubble")"
   xdotool mousemove --window "$bubble" $((WIDTH / 2)) $((HEIGHT - 12)) click 1
-  if wait_until 10 has_no_window_named '^Form2$'; then
+  if wait_until 10 has_no_window_named '^(Help|Ayuda)$'; then
     pass "a help bubble opens on a right click and closes on a click"
   else
     fail "the help bubble did not close on a click"
