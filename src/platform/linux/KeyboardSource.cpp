@@ -105,8 +105,11 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
         }
     }
     if (const auto display = environment("DISPLAY"); display && !display->empty()) {
-        if (auto keyboard = keyboardFromServerWithin(*display, kServerPatience)) {
-            return keyboard;
+        if (auto server = connectWithin(*display, kServerPatience)) {
+            if (auto keyboard =
+                    keyboardFromConnection(std::move(server->connection), server->screenNumber)) {
+                return keyboard;
+            }
         }
     }
     if (const auto wayland = environment("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {

@@ -8,42 +8,48 @@
 #include <mutex>
 #include <thread>
 
-#include "XServerKeyboard.h"
 #include "XkbLog.h"
 
 namespace garbolin::linux_backend {
 
 namespace {
 
-// Shared by the waiting thread and the one that asks the server, which
-// may outlive the wait.
-struct PendingKeyboard {
+// Shared by the waiting thread and the one that connects, which may
+// outlive the wait.
+struct PendingConnection {
     std::mutex mutex;
     std::condition_variable arrived;
     bool done = false;
-    std::optional<ActiveKeyboard> keyboard;
+    ServerConnection server;
 };
 
 }  // namespace
 
-std::optional<ActiveKeyboard> keyboardFromServerWithin(const std::string& displayName,
-                                                       std::chrono::milliseconds patience) {
-    auto pending = std::make_shared<PendingKeyboard>();
-    std::thread asking([pending, displayName] {
-        std::optional<ActiveKeyboard> keyboard = keyboardFromServer(displayName.c_str());
+std::optional<ServerConnection> connectWithin(const std::string& displayName,
+                                              std::chrono::milliseconds patience) {
+    // Only the handshake waits on the other thread: the keymap is then read
+    // on this one, whose memory is warm.
+    auto pending = std::make_shared<PendingConnection>();
+    std::thread connecting([pending, displayName] {
+        int screenNumber = 0;
+        XcbConnectionPtr connection(xcb_connect(displayName.c_str(), &screenNumber));
         const std::lock_guard lock(pending->mutex);
-        pending->keyboard = std::move(keyboard);
+        pending->server = {std::move(connection), screenNumber};
         pending->done = true;
         pending->arrived.notify_one();
     });
     std::unique_lock lock(pending->mutex);
     if (pending->arrived.wait_for(lock, patience, [&] { return pending->done; })) {
         lock.unlock();
-        asking.join();
-        return std::move(pending->keyboard);
+        connecting.join();
+        ServerConnection server = std::move(pending->server);
+        if (!server.connection || xcb_connection_has_error(server.connection.get())) {
+            return std::nullopt;
+        }
+        return server;
     }
     // Blocked in a read that nothing can interrupt: it ends with the process.
-    asking.detach();
+    connecting.detach();
     std::fprintf(stderr, "%s: the X server of DISPLAY=%s does not answer; going on without it\n",
                  program_invocation_short_name, shortLine(displayName).c_str());
     return std::nullopt;

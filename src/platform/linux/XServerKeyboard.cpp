@@ -17,11 +17,6 @@ namespace garbolin::linux_backend {
 
 namespace {
 
-struct XcbDisconnect {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-using XcbConnectionPtr = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
-
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
@@ -172,6 +167,11 @@ class ServerLayoutWatch : public LayoutWatch {
 std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
     int screenNumber = 0;
     XcbConnectionPtr connection(xcb_connect(displayName, &screenNumber));
+    return keyboardFromConnection(std::move(connection), screenNumber);
+}
+
+std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection,
+                                                     int screenNumber) {
     if (!connection || xcb_connection_has_error(connection.get())) {
         return std::nullopt;
     }

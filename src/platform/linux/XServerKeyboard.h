@@ -5,6 +5,9 @@
 // extension, its layout's names from the root window's rule names or, on
 // XWayland, from the keymap's group names.
 
+#include <xcb/xcb.h>
+
+#include <memory>
 #include <optional>
 
 #include "KeyboardSource.h"
@@ -17,5 +20,15 @@ namespace garbolin::linux_backend {
 // whatever the compositor's layout, so there the layout is the one the
 // keymap's group names describe.
 std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName);
+
+// An X connection, closed with its owner.
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnectionPtr = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+// The same on a connection made already (`screenNumber` as xcb_connect
+// gave it), which the keyboard keeps for its layout watch.
+std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection, int screenNumber);
 
 }  // namespace garbolin::linux_backend
