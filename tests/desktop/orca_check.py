@@ -2,7 +2,7 @@
 """Runs Orca against the program on a Spanish keyboard layout and checks what
 it would speak (the SPEECH OUTPUT lines of its debug file): arriving in the
 table, typing ñ, the status bar command, a control character's row, the
-help bubble of the font list and the About box."""
+help bubble of the font list, the About box and coming back to the table."""
 
 import os
 import pty
@@ -181,6 +181,14 @@ def run(speech, window):
           "the About box is a dialog named by its caption: %r" % about)
     check("OK push button" in about, "the About box's OK button has the focus: %r" % about)
     xdotool("key", "Escape")
+    speech.wait_for("Acerca de ...", timeout=5)
+
+    # Ctrl+Tab from About comes back to the table, and its current cell is
+    # read: still CR's.
+    xdotool("key", "ctrl+Tab")
+    back = speech.wait_for("Tabla de caracteres", "CR (Retorno de carro)")
+    check("Tabla de caracteres" in back and "CR (Retorno de carro)" in back,
+          "back in the table, its current cell is read: %r" % back)
 
 
 if __name__ == "__main__":
