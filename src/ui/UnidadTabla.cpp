@@ -78,6 +78,8 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     Image2->setPixmap(fontTypePicture(core::FontPicture::Raster));
     Image3->setPixmap(fontTypePicture(core::FontPicture::Other));
     StringGrid1->setDimensions(core::kTableColumns, core::kTableRows);
+    StringGrid1->setCellSource(
+        [this](int column, int row) { return QString::fromStdString(cells_.at(column, row)); });
     for (int c = 0; c < core::kTableColumns; ++c) {
         StringGrid1->setColWidth(c, kColumnWidths[c]);
     }
@@ -144,10 +146,7 @@ void TASCII::FormCreate() {
     }
 
     // 5. The table's header.
-    const auto header = core::tableHeader(SpanishUi);
-    for (int c = 0; c < core::kTableColumns; ++c) {
-        StringGrid1->setCell(c, 0, fromUtf8(header[static_cast<std::size_t>(c)]));
-    }
+    cells_.setHeader(core::tableHeader(SpanishUi));
 
     // 6. The font list, with Arial (or a family of Arial's widths) chosen
     // when present.
@@ -161,14 +160,7 @@ void TASCII::FormCreate() {
     }
 
     // 7. Rows 1 to 256.
-    rows_ = core::buildTableRows(services_, SpanishUi);
-    for (std::size_t code = 0; code < rows_.size(); ++code) {
-        const int row = core::rowOfCode(static_cast<std::uint8_t>(code));
-        for (int c = 0; c < core::kTableColumns; ++c) {
-            StringGrid1->setCell(c, row,
-                                 QString::fromStdString(rows_[code][static_cast<std::size_t>(c)]));
-        }
-    }
+    cells_.setRows(core::buildTableRows(services_, SpanishUi));
 
     // 8. The keyboard type.
     Label4->setText(QString::fromStdString(core::keyboardTypeText(services_, SpanishUi)));
@@ -520,14 +512,14 @@ void TASCII::BitBtn2Click() {
     }
     const std::string text = core::buildCopyText(
         selection,
-        [this](int column, int row) -> const std::string& { return shownCell(column, row); });
+        [this](int column, int row) -> const std::string& { return cells_.codeCell(column, row); });
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
 }
 
 void TASCII::Copiarcaracter1Click() {
     const std::string text = core::buildCharacterCopyText(
         StringGrid1->Selection(),
-        [this](int column, int row) -> const std::string& { return shownCell(column, row); });
+        [this](int column, int row) -> const std::string& { return cells_.codeCell(column, row); });
     if (text.empty()) {
         setStatusMessage(fromUtf8(core::kNoCharacterToCopy.pick(SpanishUi)));
         return;
@@ -535,34 +527,17 @@ void TASCII::Copiarcaracter1Click() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
 }
 
-const std::string& TASCII::shownCell(int column, int row) const {
-    static const std::string kNoCell;
-    if (row < core::kFirstCodeRow || row > core::kLastCodeRow || column < 0 ||
-        column >= core::kTableColumns) {
-        return kNoCell;
-    }
-    return shownRows()[core::codeOfRow(row)][static_cast<std::size_t>(column)];
-}
-
 void TASCII::Teclasmuertas1Click() {
     showDeadKeySequences(Teclasmuertas1->isChecked());
 }
 
 void TASCII::showDeadKeySequences(bool shown) {
-    if (shown && deadKeyRows_.empty()) {
-        deadKeyRows_ = core::withDeadKeySequences(rows_, services_, SpanishUi);
+    if (shown && !cells_.hasDeadKeyRows()) {
+        cells_.setDeadKeyRows(core::withDeadKeySequences(cells_.plainRows(), services_, SpanishUi));
     }
-    deadKeysShown_ = shown;
+    cells_.showDeadKeyRows(shown);
     Teclasmuertas1->setChecked(shown);
-    const std::vector<core::TableRow>& rows = shownRows();
-    for (std::size_t code = 0; code < rows.size(); ++code) {
-        StringGrid1->setCell(core::kKeyColumn, core::rowOfCode(static_cast<std::uint8_t>(code)),
-                             QString::fromStdString(rows[code][core::kKeyColumn]));
-    }
-}
-
-const std::vector<core::TableRow>& TASCII::shownRows() const {
-    return deadKeysShown_ ? deadKeyRows_ : rows_;
+    StringGrid1->viewport()->update();
 }
 
 void TASCII::Todas1Click() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/TableCells.h"
 #include "core/TableRows.h"
 #include "keys/PendingKeyPresses.h"
 #include "platform/SystemServices.h"
@@ -40,7 +41,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     // characters, or hides them again; Copy takes what the cells show. Off
     // at every start.
     void showDeadKeySequences(bool shown);
-    bool deadKeySequencesShown() const { return deadKeysShown_; }
+    bool deadKeySequencesShown() const { return cells_.deadKeyRowsShown(); }
 
     // Sets the status bar's text at once.
     void setStatusMessage(const QString& text);
@@ -107,8 +108,6 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     void restoreFormTexts();
     void autoSizeLabels();
     void reachFromTheKeyboard();
-    const std::vector<core::TableRow>& shownRows() const;
-    const std::string& shownCell(int column, int row) const;
     QMessageBox::StandardButton message(
         QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -116,10 +115,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
 
     SystemServices& services_;
     MessageBoxFunction messageBox_;
-    std::vector<core::TableRow> rows_;  // the cells of rows 1 to 256, by code
-    // The same with the dead-key sequences, made when first shown.
-    std::vector<core::TableRow> deadKeyRows_;
-    bool deadKeysShown_ = false;
+    core::TableCells cells_;  // the header and rows 1 to 256, as shown
     THintTracker* hintTracker_ = nullptr;
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;

@@ -131,7 +131,9 @@ Text buttonText(const QString& name, QAbstractButton* button, QWidget* window) {
 
 Text cellText(garbolin::ui::TStringGrid* grid, QWidget* window, int column, int row,
               QColor lightInk) {
-    auto saved = std::make_shared<QString>();
+    // The cell is emptied by reading the window's cells through a source
+    // that leaves it out.
+    auto saved = std::make_shared<garbolin::ui::TStringGrid::CellSource>();
     return Text{QStringLiteral("cell %1,%2").arg(column).arg(row),
                 window,
                 [=] {
@@ -139,12 +141,14 @@ Text cellText(garbolin::ui::TStringGrid* grid, QWidget* window, int column, int 
                         .translated(grid->viewport()->mapTo(window, QPoint(0, 0)));
                 },
                 [=] {
-                    *saved = grid->Cells(column, row);
-                    grid->setCell(column, row, QString());
+                    *saved = grid->cellSource();
+                    grid->setCellSource([=, shown = *saved](int c, int r) {
+                        return c == column && r == row ? QString() : shown(c, r);
+                    });
                     grid->viewport()->update();
                 },
                 [=] {
-                    grid->setCell(column, row, *saved);
+                    grid->setCellSource(*saved);
                     grid->viewport()->update();
                 },
                 lightInk};

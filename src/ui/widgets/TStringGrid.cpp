@@ -69,9 +69,12 @@ void TStringGrid::setCell(int column, int row, const QString& text) {
     cells_[static_cast<std::size_t>(row * columns_ + column)] = text;
 }
 
-const QString& TStringGrid::Cells(int column, int row) const {
+QString TStringGrid::Cells(int column, int row) const {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) {
         return kEmpty;
+    }
+    if (source_) {
+        return source_(column, row);
     }
     return cells_[static_cast<std::size_t>(row * columns_ + column)];
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -43,7 +44,13 @@ class TStringGrid : public QAbstractScrollArea {
     int ColWidth(int column) const;
 
     void setCell(int column, int row, const QString& text);
-    const QString& Cells(int column, int row) const;
+    QString Cells(int column, int row) const;
+    // Where the grid reads its cells instead of its own: the store of
+    // whoever owns the grid (setCell then does nothing). Read on demand,
+    // so a change of the store shows with the next repaint.
+    using CellSource = std::function<QString(int column, int row)>;
+    void setCellSource(CellSource source) { source_ = std::move(source); }
+    const CellSource& cellSource() const { return source_; }
 
     int Row() const { return current_.y(); }
     int Col() const { return current_.x(); }
@@ -119,6 +126,7 @@ class TStringGrid : public QAbstractScrollArea {
     int rows_ = 0;
     core::GridShape shape_;
     std::vector<QString> cells_;
+    CellSource source_;
     QPoint anchor_{0, 1};
     QPoint current_{0, 1};
     int topRow_ = 1;
