@@ -2,7 +2,8 @@
 """Runs Orca against the program on a Spanish keyboard layout and checks what
 it would speak (the SPEECH OUTPUT lines of its debug file): arriving in the
 table, typing ñ, the status bar command, a control character's row, the
-help bubble of the font list, the About box and coming back to the table."""
+help bubble of the font list, the About box, coming back to the table and
+its menu."""
 
 import os
 import pty
@@ -189,6 +190,28 @@ def run(speech, window):
     back = speech.wait_for("Tabla de caracteres", "CR (Retorno de carro)")
     check("Tabla de caracteres" in back and "CR (Retorno de carro)" in back,
           "back in the table, its current cell is read: %r" % back)
+
+    # The table's menu opens on its first item; the dead-key item, once
+    # checked, is read as checked (the toolkit's bridge tells the state of
+    # a checked item only).
+    def dead_key_item():
+        xdotool("key", "shift+F10")
+        menu = speech.wait_for("¿Qué es esto?")
+        check("¿Qué es esto?" in menu, "the menu opens on its first item: %r" % menu)
+        for _ in range(6):
+            xdotool("key", "Down")
+            item = speech.wait_for("Teclas muertas", timeout=2)
+            if "Teclas muertas" in item:
+                return item
+        return ""
+
+    check("Teclas muertas" in dead_key_item(), "the dead-key item is reached")
+    xdotool("key", "Return")
+    speech.wait_for("Tabla de caracteres", timeout=5)
+    item = dead_key_item()
+    check("Teclas muertas" in item and "checked" in item,
+          "the checked dead-key item is read as checked: %r" % item)
+    xdotool("key", "Escape")
 
 
 if __name__ == "__main__":
