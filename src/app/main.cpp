@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
     try {
         const std::unique_ptr<garbolin::SystemServices> services =
             garbolin::createPlatformServices(garbolin::ui::toolkitDisplay());
+        for (const std::string& message : services->takeMessages()) {
+            std::fprintf(stderr, "garbolin: %s\n", message.c_str());
+        }
         garbolin::ui::TASCII mainWindow(*services);
         application.setSpanishUi(mainWindow.SpanishUi);
         if (options.deadKeys) {

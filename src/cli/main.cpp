@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
     }
 
     const auto services = garbolin::createPlatformServices();
+    for (const std::string& message : services->takeMessages()) {
+        writeError(message);
+    }
     const garbolin::core::LanguageChoice language =
         garbolin::core::chooseInterfaceLanguage(*services);
     if (language.layoutNameFailed) {

@@ -171,6 +171,12 @@ class SystemServices {
     // differs from the one the answers so far were for; the answers then
     // follow the new one.
     virtual bool refreshActiveLayout() { return false; }
+
+    // What the services had to tell the user since the last call (a
+    // configuration they refused, a server that did not answer), one line
+    // each, without the program's name, oldest first; the program prints
+    // them.
+    virtual std::vector<std::string> takeMessages() { return {}; }
 };
 
 }  // namespace garbolin

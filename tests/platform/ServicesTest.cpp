@@ -242,19 +242,24 @@ TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
 
     EXPECT_FALSE(configuredKeyboardNames(fixedEnvironment({}), (dir.path() / "none").string()));
 
-    // No server, a layout that does not compile: the US layout, and a line
-    // on standard error that names the refused layout on one line.
-    ::testing::internal::CaptureStderr();
+    // No server, a layout that does not compile: the US layout, and a
+    // message for the user that names the refused layout on one line; the
+    // services hand it on once.
+    std::vector<std::string> messages;
     const auto keyboard =
         activeKeyboard(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such\nlayout"}}),
-                       (dir.path() / "none").string());
-    const std::string report = ::testing::internal::GetCapturedStderr();
+                       (dir.path() / "none").string(), nullptr, messages);
     ASSERT_TRUE(keyboard.has_value());
     EXPECT_EQ(keyboard->layout, "us");
-    EXPECT_NE(report.find("layout \"no-such?layout\" (variant \"\") could not be compiled; the US "
-                          "layout is used\n"),
-              std::string::npos)
-        << report;
+    const std::vector<std::string> refused{
+        "the configured keyboard layout \"no-such?layout\" (variant \"\") could not be compiled; "
+        "the US layout is used"};
+    EXPECT_EQ(messages, refused);
+    const auto told =
+        makeLinuxServices(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such\nlayout"}}),
+                          (dir.path() / "none").string());
+    EXPECT_EQ(told->takeMessages(), refused);
+    EXPECT_TRUE(told->takeMessages().empty());
 
     const auto second = keyboardFromNames({"evdev", "pc105", "us,es", ",cat", ""}, 1);
     ASSERT_TRUE(second.has_value());

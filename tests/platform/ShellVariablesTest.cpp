@@ -97,17 +97,11 @@ TEST(ShellVariables, FileGivesTheLayoutAndReportsWhatItSkips) {
                                           "XKBLAYOUT=\"es\" # Spanish\r\n"
                                           "export XKBVARIANT=cat\r\n"
                                           "XKBOPTIONS=\"$X\"\r\n");
-    std::FILE* report = std::tmpfile();
-    ASSERT_NE(report, nullptr);
-    const auto variables = readShellVariableFile(path, report);
-    std::rewind(report);
-    char buffer[512] = {};
-    const std::size_t length = std::fread(buffer, 1, sizeof buffer - 1, report);
-    std::fclose(report);
+    std::vector<std::string> messages;
+    const auto variables = readShellVariableFile(path, messages);
     ASSERT_TRUE(variables.has_value());
-    EXPECT_EQ(std::string(buffer, length),
-              std::string(program_invocation_short_name) + ": " + path +
-                  ":4: could not read this line (an expansion); it is skipped\n");
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            path + ":4: could not read this line (an expansion); it is skipped"});
 
     const auto names = configuredKeyboardNames(fixedEnvironment({}), path);
     std::filesystem::remove(path);
@@ -118,7 +112,9 @@ TEST(ShellVariables, FileGivesTheLayoutAndReportsWhatItSkips) {
     EXPECT_EQ(names->options, "");
     EXPECT_TRUE(keyboardFromNames(*names).has_value());
 
-    EXPECT_FALSE(readShellVariableFile(path, stderr).has_value());
+    messages.clear();
+    EXPECT_FALSE(readShellVariableFile(path, messages).has_value());
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
-                                                 const std::string& keyboardFile) {
+                                                 const std::string& keyboardFile,
+                                                 std::vector<std::string>* messages) {
     if (const std::string layout = valueOr(environment, "XKB_DEFAULT_LAYOUT"); !layout.empty()) {
         return RuleNames{valueOr(environment, "XKB_DEFAULT_RULES"),
                          valueOr(environment, "XKB_DEFAULT_MODEL"), layout,
@@ -84,7 +85,9 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
                          valueOr(environment, "XKB_DEFAULT_OPTIONS")};
     }
     RuleNames names;
-    if (const auto file = readShellVariableFile(keyboardFile, stderr)) {
+    std::vector<std::string> ignored;
+    std::vector<std::string>& told = messages != nullptr ? *messages : ignored;
+    if (const auto file = readShellVariableFile(keyboardFile, told)) {
         names.model = file->valueOf("XKBMODEL");
         names.layout = file->valueOf("XKBLAYOUT");
         names.variant = file->valueOf("XKBVARIANT");
@@ -98,14 +101,15 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile,
-                                             wl_display* toolkitDisplay) {
+                                             wl_display* toolkitDisplay,
+                                             std::vector<std::string>& messages) {
     if (toolkitDisplay != nullptr) {
         if (auto keyboard = keyboardFromCompositor(toolkitDisplay)) {
             return keyboard;
         }
     }
     if (const auto display = environment("DISPLAY"); display && !display->empty()) {
-        if (auto server = connectWithin(*display, kServerPatience)) {
+        if (auto server = connectWithin(*display, kServerPatience, messages)) {
             if (auto keyboard =
                     keyboardFromConnection(std::move(server->connection), server->screenNumber)) {
                 return keyboard;
@@ -117,17 +121,15 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
             return keyboard;
         }
     }
-    if (const auto names = configuredKeyboardNames(environment, keyboardFile)) {
+    if (const auto names = configuredKeyboardNames(environment, keyboardFile, &messages)) {
         if (auto keyboard = keyboardFromNames(*names)) {
             return keyboard;
         }
         // Otherwise the user would see a US table with no hint that the
         // configured layout was refused.
-        std::fprintf(stderr,
-                     "%s: the configured keyboard layout \"%s\" (variant \"%s\") could not be "
-                     "compiled; the US layout is used\n",
-                     program_invocation_short_name, shortLine(oneLine(names->layout)).c_str(),
-                     shortLine(oneLine(names->variant)).c_str());
+        messages.push_back("the configured keyboard layout \"" + shortLine(oneLine(names->layout)) +
+                           "\" (variant \"" + shortLine(oneLine(names->variant)) +
+                           "\") could not be compiled; the US layout is used");
     }
     return keyboardFromNames(RuleNames{"", "pc105", "us", "", ""});
 }

@@ -74,17 +74,22 @@ std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
 
 // The system's keyboard configuration without a server: XKB_DEFAULT_* when
 // XKB_DEFAULT_LAYOUT is set, else the file (normally /etc/default/keyboard);
-// nothing when neither names a layout.
+// nothing when neither names a layout. The lines of the file that cannot be
+// read are told in `messages`, when given.
 std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
-                                                 const std::string& keyboardFile);
+                                                 const std::string& keyboardFile,
+                                                 std::vector<std::string>* messages = nullptr);
 
-// The keyboard in force: the compositor on the toolkit's connection when
+// The keyboard in force, what its search has to tell the user added to
+// `messages` (a refused configuration, a server that does not answer): the
+// compositor on the toolkit's connection when
 // there is one (the program's windows are Wayland surfaces, whatever
 // $DISPLAY says), the server of $DISPLAY, the compositor of
 // $WAYLAND_DISPLAY, the configuration, then "us"; nothing only when no
 // keymap compiles at all.
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile,
-                                             wl_display* toolkitDisplay = nullptr);
+                                             wl_display* toolkitDisplay,
+                                             std::vector<std::string>& messages);
 
 }  // namespace garbolin::linux_backend

@@ -234,6 +234,11 @@ std::string LinuxServices::characterName(char32_t character) const {
     return characterNameOf(character);
 }
 
+void LinuxServices::tell(std::vector<std::string> messages) {
+    messages_.insert(messages_.end(), std::make_move_iterator(messages.begin()),
+                     std::make_move_iterator(messages.end()));
+}
+
 std::vector<NativeKeyPress> LinuxServices::takeKeyPresses() {
     return layoutWatch_ ? layoutWatch_->takeKeyPresses() : std::vector<NativeKeyPress>{};
 }
@@ -241,8 +246,11 @@ std::vector<NativeKeyPress> LinuxServices::takeKeyPresses() {
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
                                                  const std::string& keyboardFile,
                                                  wl_display* toolkitDisplay) {
-    return std::make_unique<LinuxServices>(
-        activeKeyboard(environment, keyboardFile, toolkitDisplay), environment);
+    std::vector<std::string> messages;
+    auto keyboard = activeKeyboard(environment, keyboardFile, toolkitDisplay, messages);
+    auto services = std::make_unique<LinuxServices>(std::move(keyboard), environment);
+    services->tell(std::move(messages));
+    return services;
 }
 
 }  // namespace garbolin::linux_backend

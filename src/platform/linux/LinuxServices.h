@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CodePage.h"
@@ -54,6 +55,9 @@ class LinuxServices : public SystemServices {
     std::string characterName(char32_t character) const override;
     std::vector<NativeKeyPress> takeKeyPresses() override;
     bool refreshActiveLayout() override;
+    std::vector<std::string> takeMessages() override { return std::exchange(messages_, {}); }
+    // Adds to what takeMessages gives.
+    void tell(std::vector<std::string> messages);
 
     // The keys of the active layout; null without a keymap.
     const KeyboardMap* keyboardMap() const { return keyboardMap_.get(); }
@@ -64,6 +68,7 @@ class LinuxServices : public SystemServices {
 
     std::unique_ptr<KeyboardMap> keyboardMap_;
     std::string model_;
+    std::vector<std::string> messages_;
     std::uint32_t layoutHandle_ = 0;
     LayoutNames startLayout_;
     std::unique_ptr<const LayoutWatch> layoutWatch_;

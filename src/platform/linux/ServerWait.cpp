@@ -26,7 +26,8 @@ struct PendingConnection {
 }  // namespace
 
 std::optional<ServerConnection> connectWithin(const std::string& displayName,
-                                              std::chrono::milliseconds patience) {
+                                              std::chrono::milliseconds patience,
+                                              std::vector<std::string>& messages) {
     // Only the handshake waits on the other thread: the keymap is then read
     // on this one, whose memory is warm.
     auto pending = std::make_shared<PendingConnection>();
@@ -50,8 +51,8 @@ std::optional<ServerConnection> connectWithin(const std::string& displayName,
     }
     // Blocked in a read that nothing can interrupt: it ends with the process.
     connecting.detach();
-    std::fprintf(stderr, "%s: the X server of DISPLAY=%s does not answer; going on without it\n",
-                 program_invocation_short_name, shortLine(displayName).c_str());
+    messages.push_back("the X server of DISPLAY=" + shortLine(displayName) +
+                       " does not answer; going on without it");
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "XServerKeyboard.h"
 
@@ -22,9 +23,10 @@ struct ServerConnection {
 };
 
 // The connection to the server of the display name, or nothing when it
-// fails, or is not made within `patience`: then one line on standard
-// error says so, and the attempt is left to itself.
+// fails, or is not made within `patience`: then a line in `messages` says
+// so, and the attempt is left to itself.
 std::optional<ServerConnection> connectWithin(const std::string& displayName,
-                                              std::chrono::milliseconds patience);
+                                              std::chrono::milliseconds patience,
+                                              std::vector<std::string>& messages);
 
 }  // namespace garbolin::linux_backend

@@ -251,7 +251,8 @@ ShellVariables parseShellVariables(std::string_view text) {
     return Parser(lines).run();
 }
 
-std::optional<ShellVariables> readShellVariableFile(const std::string& path, std::FILE* report) {
+std::optional<ShellVariables> readShellVariableFile(const std::string& path,
+                                                    std::vector<std::string>& messages) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
@@ -262,8 +263,8 @@ std::optional<ShellVariables> readShellVariableFile(const std::string& path, std
     }
     ShellVariables variables = parseShellVariables(text);
     for (const SkippedLine& line : variables.skipped) {
-        std::fprintf(report, "%s: %s:%zu: could not read this line (%s); it is skipped\n",
-                     program_invocation_short_name, path.c_str(), line.number, line.reason.c_str());
+        messages.push_back(path + ":" + std::to_string(line.number) +
+                           ": could not read this line (" + line.reason + "); it is skipped");
     }
     return variables;
 }

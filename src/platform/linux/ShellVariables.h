@@ -40,9 +40,10 @@ struct ShellVariables {
 // the following lines into a value.
 ShellVariables parseShellVariables(std::string_view text);
 
-// The file's variables, each skipped line reported on `report` as
-// "PROGRAM: FILE:LINE: could not read this line (REASON); it is skipped";
-// nothing when the file cannot be read.
-std::optional<ShellVariables> readShellVariableFile(const std::string& path, std::FILE* report);
+// The file's variables, each skipped line told in `messages` as
+// "FILE:LINE: could not read this line (REASON); it is skipped"; nothing
+// when the file cannot be read.
+std::optional<ShellVariables> readShellVariableFile(const std::string& path,
+                                                    std::vector<std::string>& messages);
 
 }  // namespace garbolin::linux_backend
