@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -66,6 +68,14 @@ void TFormLetra::belongTo(QWidget& owner) {
     if (QWindow* ownerWindow = owner.windowHandle()) {
         windowHandle()->setTransientParent(ownerWindow);
     }
+}
+
+void TFormLetra::prepare(QWidget& owner) {
+    belongTo(owner);
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(Panel1->font());
+    painter.drawText(0, 0, QStringLiteral("A"));
 }
 
 void TFormLetra::showBeside(QPoint pointer, QWidget& owner) {

@@ -27,6 +27,9 @@ class TFormLetra : public QWidget, public ::Ui::TFormLetra {
     // Makes the preview belong to `owner`: transient for it, and handing
     // the keyboard back to it.
     void belongTo(QWidget& owner);
+    // Makes the preview ready to show at once: its native window, belonging
+    // to the owner, and its large font with the glyphs it draws.
+    void prepare(QWidget& owner);
 
     // Shows the preview beside the pointer at `pointer` (global
     // coordinates), against the screen's bottom and right edges when the

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "PreviewName.h"
@@ -338,6 +339,17 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) &&
         watched == static_cast<QObject*>(windowHandle())) {
         lastPointer_ = static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
+    }
+    if (!idlePrepared_ && event->type() == QEvent::Paint &&
+        watched == static_cast<QObject*>(StringGrid1->viewport())) {
+        // Once the table is on the screen, what the first click or key
+        // would otherwise wait for is made while the program is idle.
+        idlePrepared_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (FormLetra != nullptr) {
+                FormLetra->prepare(*this);
+            }
+        });
     }
     if (event->type() == QEvent::ToolTip) {
         // Hints go to the status bar only.

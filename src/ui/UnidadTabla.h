@@ -119,6 +119,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     THintTracker* hintTracker_ = nullptr;
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;
+    bool idlePrepared_ = false;  // the preview made ready after the first paint
     CharacterDrawing drawCharacter_ = [](QPainter& painter, const QRect& rect,
                                          const QString& text) {
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
