@@ -21,9 +21,10 @@ bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
   bash tests/windows_gui/window-tests.sh \
   "$wine_program" "$wineserver_program" "$windows_gui_program" "$windows_table_program"
 
-# The captions at 96 and 144 DPI, in prefixes of their own (they change the
-# DPI): with Wine's own fonts, and with the raster fonts every Windows has; on a screen that holds the About box whole at
-# 144 DPI, since a picture shows only what is on the screen.
+# The captions at 96, 144 and 192 DPI, in prefixes of their own (they
+# change the DPI): with Wine's own fonts, and with the raster fonts every
+# Windows has; on a screen that holds the About box whole at 192 DPI, since
+# a picture shows only what is on the screen.
 export GARBOLIN_XVFB_SCREEN=1600x1200x24
 bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
   "$wine_program" "$wineserver_program" "$windows_gui_build_dir/wineprefix-captions" \

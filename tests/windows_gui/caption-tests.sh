@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every caption fits its control: garbolin.exe under Wine at 96 and 144 DPI
-# (the prefix's LogPixels), in English and in Spanish; in a picture of each
-# window the ink of a caption keeps clear of its control's edges, and a
-# label's text stays out of the control below it.
+# Every caption fits its control: garbolin.exe under Wine at 96, 144 and
+# 192 DPI (the prefix's LogPixels), in English and in Spanish; in a picture
+# of each window the ink of a caption keeps clear of its control's edges,
+# and a label's text stays out of the control below it.
 # Runs on the display with-xvfb.sh made, in the Wine prefix WINEPREFIX.
 # Usage: caption-tests.sh WINE WINESERVER GARBOLIN_EXE
 set -uo pipefail
@@ -82,7 +82,7 @@ click_at() { # WINDOW X Y [BUTTON], in design units
     click "${4:-1}"
 }
 
-for dpi in 96 144; do
+for dpi in 96 144 192; do
   scale_percent=$((dpi * 100 / 96))
   "$wine_program" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
     >/dev/null 2>&1
