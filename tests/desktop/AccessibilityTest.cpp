@@ -183,6 +183,11 @@ class AccessibilityTest : public QObject {
             }
         }
         QVERIFY(item != nullptr);
+        QCOMPARE(item->role(), QAccessible::CheckBox);  // read with its state, checked or not
+        QCOMPARE(menu->indexOfChild(item),
+                 h.window.PopupMenu2->actions().indexOf(h.window.Teclasmuertas1));
+        QCOMPARE(menu->child(0)->role(), QAccessible::MenuItem);
+        QCOMPARE(menu->child(1)->role(), QAccessible::Separator);
         QVERIFY(item->state().checkable);
         QVERIFY(!item->state().checked);
         h.window.showDeadKeySequences(true);

@@ -191,9 +191,8 @@ def run(speech, window):
     check("Tabla de caracteres" in back and "CR (Retorno de carro)" in back,
           "back in the table, its current cell is read: %r" % back)
 
-    # The table's menu opens on its first item; the dead-key item, once
-    # checked, is read as checked (the toolkit's bridge tells the state of
-    # a checked item only).
+    # The table's menu opens on its first item; the dead-key item is read
+    # as a check box with its state, before and after it is checked.
     def dead_key_item():
         xdotool("key", "shift+F10")
         menu = speech.wait_for("¿Qué es esto?")
@@ -205,11 +204,13 @@ def run(speech, window):
                 return item
         return ""
 
-    check("Teclas muertas" in dead_key_item(), "the dead-key item is reached")
+    item = dead_key_item()
+    check("Teclas muertas" in item and "not checked" in item,
+          "the dead-key item is read as not checked: %r" % item)
     xdotool("key", "Return")
     speech.wait_for("Tabla de caracteres", timeout=5)
     item = dead_key_item()
-    check("Teclas muertas" in item and "checked" in item,
+    check("Teclas muertas" in item and "checked" in item and "not checked" not in item,
           "the checked dead-key item is read as checked: %r" % item)
     xdotool("key", "Escape")
 

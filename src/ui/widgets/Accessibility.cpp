@@ -4,8 +4,10 @@
 #include <QAccessibleWidget>
 
 #include "GridAccessible.h"
+#include "MenuAccessible.h"
 #include "TLabel.h"
 #include "TPanel.h"
+#include "TPopupMenu.h"
 #include "TStatusBar.h"
 #include "TStringGrid.h"
 
@@ -77,6 +79,9 @@ QAccessibleInterface* accessibleInterfaceFor(const QString& /*className*/, QObje
     }
     if (auto* grid = qobject_cast<TStringGrid*>(object)) {
         return newGridAccessible(grid);
+    }
+    if (auto* menu = qobject_cast<TPopupMenu*>(object)) {
+        return newMenuAccessible(menu);
     }
     if (auto* bar = qobject_cast<TStatusBar*>(object)) {
         return new StatusBarText(bar);

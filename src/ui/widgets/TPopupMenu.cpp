@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPopupMenu.h"
 
+#include "Accessibility.h"
+
 namespace garbolin::ui {
 
 TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent) {
+    installAccessibleInterfaces();
     setToolTipsVisible(false);
 }
 
