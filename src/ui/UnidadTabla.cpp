@@ -180,37 +180,50 @@ void TASCII::FormCreate() {
 namespace {
 
 // The text a control shows for one entry of the language tables: a hint,
-// or the caption of a label, button, menu item or menu.
+// the caption of a label or button, or the caption of a menu item or menu.
 QString controlText(const QObject* control, core::TextProperty property) {
-    if (property == core::TextProperty::Hint) {
-        return control->property("hint").toString();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (const auto* action = qobject_cast<const QAction*>(control)) {
-        return action->text();
-    }
-    if (const auto* menu = qobject_cast<const QMenu*>(control)) {
-        return menu->title();
+    switch (property) {
+        case core::TextProperty::Hint:
+            return control->property("hint").toString();
+        case core::TextProperty::Caption:
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                return label->text();
+            }
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+                return button->text();
+            }
+            return QString();
+        case core::TextProperty::MenuCaption:
+            if (const auto* action = qobject_cast<const QAction*>(control)) {
+                return action->text();
+            }
+            if (const auto* menu = qobject_cast<const QMenu*>(control)) {
+                return menu->title();
+            }
+            return QString();
     }
     return QString();
 }
 
 void setControlText(QObject* control, core::TextProperty property, const QString& text) {
-    if (property == core::TextProperty::Hint) {
-        control->setProperty("hint", text);
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(text);
-    } else if (auto* action = qobject_cast<QAction*>(control)) {
-        action->setText(text);
-    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
-        menu->setTitle(text);
+    switch (property) {
+        case core::TextProperty::Hint:
+            control->setProperty("hint", text);
+            break;
+        case core::TextProperty::Caption:
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                label->setText(text);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                button->setText(text);
+            }
+            break;
+        case core::TextProperty::MenuCaption:
+            if (auto* action = qobject_cast<QAction*>(control)) {
+                action->setText(text);
+            } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+                menu->setTitle(text);
+            }
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/SystemServices.h"
@@ -18,6 +19,9 @@ namespace garbolin::testing {
 class FakeServices : public SystemServices {
   public:
     std::uint32_t layoutHandle = 0x04090409;
+    // The layout handle that refreshActiveLayout finds, once; nothing: no
+    // change.
+    std::optional<std::uint32_t> layoutAtFocus;
     bool layoutNameSucceeds = true;
     // Key-scan results by ANSI byte; a byte not listed gives -1.
     std::map<std::uint8_t, std::int16_t> keyScans;
@@ -93,6 +97,13 @@ class FakeServices : public SystemServices {
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
     std::optional<ComposeSequence> composeSequence(std::uint8_t ansiCharacter) const override;
     std::string characterName(char32_t character) const override;
+    bool refreshActiveLayout() override {
+        if (!layoutAtFocus || *layoutAtFocus == layoutHandle) {
+            return false;
+        }
+        layoutHandle = *std::exchange(layoutAtFocus, std::nullopt);
+        return true;
+    }
 };
 
 // A Spanish (Spain) layout with the keys the tests use: letters, digits,

@@ -245,6 +245,26 @@ class MainWindowTest : public QObject {
         QVERIFY(!en.window.SpanishUi);
         QCOMPARE(textOf(es.window, control, hint), spanish);
         QCOMPARE(textOf(en.window, control, hint), english);
+
+        // Made for one layout, and told another when first active (a
+        // Wayland compositor tells the group to the focused window only):
+        // the window is made again, in the other language.
+        FakeServices toSpanish = spanishFake();
+        toSpanish.layoutAtFocus = std::exchange(toSpanish.layoutHandle, 0x04090409U);
+        FakeServices toEnglish;
+        toEnglish.layoutAtFocus = std::exchange(toEnglish.layoutHandle, 0x0C0A0C0AU);
+        Harness laterSpanish(toSpanish);
+        Harness laterEnglish(toEnglish);
+        QVERIFY(!laterSpanish.window.SpanishUi);
+        QVERIFY(laterEnglish.window.SpanishUi);
+        for (Harness* h : {&laterSpanish, &laterEnglish}) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&h->window, &activate);
+        }
+        QVERIFY(laterSpanish.window.SpanishUi);
+        QVERIFY(!laterEnglish.window.SpanishUi);
+        QCOMPARE(textOf(laterSpanish.window, control, hint), spanish);
+        QCOMPARE(textOf(laterEnglish.window, control, hint), english);
     }
 
     // After "Seleccionar", then "Copiar carácter" ends the grid's menu;
