@@ -258,6 +258,11 @@ int main(int argc, char** argv) {
     wl_display_roundtrip(display);
     zwp_virtual_keyboard_v1_destroy(device);
     zwlr_virtual_pointer_v1_destroy(pointer);
+    zwlr_virtual_pointer_manager_v1_destroy(globals.pointers);
+    wl_proxy_destroy(reinterpret_cast<wl_proxy*>(globals.manager));
+    wl_output_destroy(globals.output);
+    wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     xkb_keymap_unref(keymap);
     xkb_context_unref(context);
