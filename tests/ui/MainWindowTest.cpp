@@ -483,6 +483,9 @@ class MainWindowTest : public QObject {
         QTest::newRow("dead key, then the letter it composes")
             << QStringList{"down 28 DE", "deadchar 28", "down 1E 41", "press 1E 41 á"}
             << QList<uint>{0xDE, 0x41} << 0xE1 + 1;
+        QTest::newRow("a dead key's character after its key-down raises no second key-down")
+            << QStringList{"down 28 DE", "deadchar 28", "press 28 27 '"} << QList<uint>{0xDE}
+            << 0x27 + 1;
         QTest::newRow("an ordinary key raises one key-down")
             << QStringList{"down 1E 41", "press 1E 41 a"} << QList<uint>{0x41} << 0x61 + 1;
         QTest::newRow("an Alt code's character raises no key-down of its own")
@@ -501,6 +504,7 @@ class MainWindowTest : public QObject {
         WindowsKeyMessages messages(pending);
         QSignalSpy spy(&h.window, &TASCII::KeyDown);
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        std::uint32_t time = 0;
         for (const QString& step : script) {
             const QStringList words = step.split(' ');
             const auto hex = [&](int i) { return words.at(i).toUInt(nullptr, 16); };
@@ -520,7 +524,12 @@ class MainWindowTest : public QObject {
                                              : WindowsKeyMessages::kDeadChar;
                 const std::uintptr_t wParam = words.size() > 2 ? hex(2) : 0;
                 const auto lParam = static_cast<std::intptr_t>((hex(1) << 16) | 1);
-                h.window.keyTranslator().raiseKeyDowns(messages.message(message, wParam, lParam));
+                ++time;
+                // The toolkit hands every message over twice.
+                for (int copy = 0; copy < 2; ++copy) {
+                    h.window.keyTranslator().raiseKeyDowns(
+                        messages.message(message, wParam, lParam, time));
+                }
             }
             QCoreApplication::processEvents();
         }

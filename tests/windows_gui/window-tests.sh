@@ -358,6 +358,43 @@ else
   fail "no About box after a click on About..."
 fi
 
+# A dead key's key-down: Wine composes no dead keys, so the helper posts
+# what Windows queues for one (its key-down and its dead character) for the
+# apostrophe key; the status bar must then name the key as it does for the
+# key's own press, and not the character's code.
+status_bar() {
+  import -window "$main_window" "$work/window.png" 2>/dev/null &&
+    convert "$work/window.png" -crop 440x19+0+412 +repage "$1"
+}
+post_key_messages=$work/post-key-messages.exe
+if x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$post_key_messages" \
+  "$(dirname "$0")/post-key-messages.c" -luser32 2>"$work/helper.log"; then
+  # (The first key after the click on the status bar only shows its hint.)
+  focus_window "$main_window"
+  click_at 200 420
+  sleep 0.5
+  xdotool key apostrophe
+  sleep 0.5
+  xdotool key apostrophe
+  sleep 0.5
+  status_bar "$work/status-key.png"
+  xdotool key a
+  sleep 0.5
+  status_bar "$work/status-other.png"
+  "$wine_program" "$post_key_messages" Garbolin DE 28 B4
+  sleep 1
+  status_bar "$work/status-dead.png"
+  same=$(compare -metric AE "$work/status-key.png" "$work/status-dead.png" null: 2>&1)
+  moved=$(compare -metric AE "$work/status-key.png" "$work/status-other.png" null: 2>&1)
+  if [ "$same" = 0 ] && [ "$moved" != 0 ]; then
+    pass "a dead key's key-down names the key in the status bar"
+  else
+    fail "after a dead key's messages the status bar differs from the key's own ($same pixels; $moved after another key)"
+  fi
+else
+  fail "the key-message helper did not build: $(cat "$work/helper.log")"
+fi
+
 end_program
 if [ "$exit_status" = 0 ]; then
   pass "Exit ends the program with status 0"

@@ -12,7 +12,10 @@ namespace garbolin::ui {
 // toolkit makes key events of them. Every key-down message is recorded in
 // the pending presses; a dead-character message says that the press before
 // it was a dead key, whose key event the toolkit drops: its key-down is due
-// at once, as Windows raises it. OS-free, so that it can be tested anywhere.
+// at once, as Windows raises it. The toolkit hands each message over twice,
+// as the event loop takes it from the queue and again in the window
+// procedure; the second is skipped. OS-free, so that it can be tested
+// anywhere.
 class WindowsKeyMessages {
   public:
     // The message numbers it reads.
@@ -23,10 +26,10 @@ class WindowsKeyMessages {
 
     explicit WindowsKeyMessages(PendingKeyPresses& pending) : pending_(pending) {}
 
-    // One message (its number and parameters): the presses whose key-downs
-    // are due now.
+    // One message (its number, parameters and time): the presses whose
+    // key-downs are due now.
     std::vector<NativeKeyPress> message(unsigned message, std::uintptr_t wParam,
-                                        std::intptr_t lParam);
+                                        std::intptr_t lParam, std::uint32_t time);
 
     // The scan code a key message carries, with its extended-key bit, as
     // the toolkit reports it for the key's event.
@@ -35,7 +38,16 @@ class WindowsKeyMessages {
     }
 
   private:
+    struct Message {
+        unsigned number = 0;
+        std::uintptr_t wParam = 0;
+        std::intptr_t lParam = 0;
+        std::uint32_t time = 0;
+        friend bool operator==(const Message&, const Message&) = default;
+    };
+
     PendingKeyPresses& pending_;
+    Message last_;
 };
 
 }  // namespace garbolin::ui

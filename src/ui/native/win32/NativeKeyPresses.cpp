@@ -39,7 +39,7 @@ class Win32KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEv
             return false;
         }
         const std::vector<NativeKeyPress> due =
-            messages_.message(msg.message, msg.wParam, msg.lParam);
+            messages_.message(msg.message, msg.wParam, msg.lParam, msg.time);
         if (!due.empty()) {
             due_(due);
         }
