@@ -13,6 +13,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessible_tree import find  # noqa: E402
+
 failures = []
 
 
@@ -20,22 +23,6 @@ def check(condition, what):
     if not condition:
         failures.append(what)
         print("FAIL: " + what, file=sys.stderr)
-
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if predicate(root):
-            return root
-        children = [root.getChildAtIndex(i) for i in range(min(root.childCount, 64))]
-    except Exception:
-        return None
-    for child in children:
-        found = find(child, predicate, depth + 1)
-        if found is not None:
-            return found
-    return None
 
 
 def application(pid):

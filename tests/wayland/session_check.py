@@ -16,6 +16,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessible_tree import find  # noqa: E402
+
 failures = []
 MODE = sys.argv[3] if len(sys.argv) > 3 else "native"
 
@@ -88,22 +91,6 @@ def application(pid):
                 return app
         except Exception:
             continue
-    return None
-
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if predicate(root):
-            return root
-        children = [root.getChildAtIndex(i) for i in range(min(root.childCount, 64))]
-    except Exception:
-        return None
-    for child in children:
-        found = find(child, predicate, depth + 1)
-        if found is not None:
-            return found
     return None
 
 
