@@ -83,6 +83,14 @@ std::vector<KeyLevel> KeyboardMap::typingLevels() const {
 }
 
 std::optional<KeyboardMap::ComposeKey> KeyboardMap::composeKey() const {
+    if (!composeKeySearched_) {
+        composeKey_ = searchComposeKey();
+        composeKeySearched_ = true;
+    }
+    return composeKey_;
+}
+
+std::optional<KeyboardMap::ComposeKey> KeyboardMap::searchComposeKey() const {
     for (const ShiftStateModifiers& mods : shiftStates_.reachable) {
         if (!mods.state) {
             continue;

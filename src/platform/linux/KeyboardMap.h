@@ -64,7 +64,8 @@ class KeyboardMap {
 
     // The key that acts as the Compose key (Multi_key) at the lowest shift
     // state that reaches it: its scan code and that shift state. Nothing
-    // when the keymap has none.
+    // when the keymap has none. Searched once, when first asked for (the
+    // dead-key column asks for every code).
     struct ComposeKey {
         unsigned scanCode = 0;
         unsigned shiftState = 0;
@@ -76,6 +77,7 @@ class KeyboardMap {
 
   private:
     const KeyboardKey* keyOfVirtualKey(unsigned virtualKey) const;
+    std::optional<ComposeKey> searchComposeKey() const;
 
     XkbKeymapPtr keymap_;
     xkb_layout_index_t layout_;
@@ -84,6 +86,8 @@ class KeyboardMap {
     CharacterKeys characters_;
     std::unordered_map<unsigned, std::size_t> keyIndexOfVirtualKey_;
     std::unordered_map<unsigned, std::size_t> keyIndexOfScanCode_;
+    mutable bool composeKeySearched_ = false;
+    mutable std::optional<ComposeKey> composeKey_;
 };
 
 }  // namespace garbolin::linux_backend
