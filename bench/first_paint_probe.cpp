@@ -51,14 +51,14 @@ struct Program {
     std::vector<double> firstPaint, rssMiB, firstKey, laterKeys, runs;
 };
 
-std::optional<Program> parseProgram(const std::string& spec) {
-    const auto equals = spec.find('=');
+std::optional<Program> parseProgram(const std::string& argument) {
+    const auto equals = argument.find('=');
     if (equals == std::string::npos || equals == 0) {
         return std::nullopt;
     }
     Program program;
-    program.name = spec.substr(0, equals);
-    std::string rest = spec.substr(equals + 1);
+    program.name = argument.substr(0, equals);
+    std::string rest = argument.substr(equals + 1);
     std::size_t start = 0;
     while (true) {
         const auto comma = rest.find(',', start);

@@ -34,14 +34,8 @@ garbolin_build_program garbolin
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 if [ "$look" = dark ]; then
-  # qt6ct's own "darker" scheme, as a user picks it in qt6ct.
-  mkdir -p "$settings/qt6ct"
-  cat >"$settings/qt6ct/qt6ct.conf" <<'CONF'
-[Appearance]
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
-custom_palette=true
-style=Fusion
-CONF
+  source "$garbolin_root/scripts/lib/dark-look.sh"
+  write_dark_look "$settings"
   export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$settings"
 fi
 export QT_SCALE_FACTOR=$scale

@@ -10,6 +10,7 @@ old=$1 new=$2 pictures=$3
 keys=(Down Down shift+Down Up)
 for _ in $(seq 20); do keys+=(Next); done
 source "$(dirname "$0")/window-picture.sh"
+source "$(dirname "$0")/dark-look.sh"
 
 settings=$(mktemp -d)
 program_pid=""
@@ -21,13 +22,7 @@ cleanup() {
   rm -rf "$settings"
 }
 trap cleanup EXIT
-mkdir -p "$settings/qt6ct"
-cat >"$settings/qt6ct/qt6ct.conf" <<'CONF'
-[Appearance]
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
-custom_palette=true
-style=Fusion
-CONF
+write_dark_look "$settings"
 
 # capture PROGRAM LOOK PREFIX: the start window and the view after each key.
 capture() {

@@ -9,30 +9,8 @@
 set -uo pipefail
 wine_program=$1 wineserver_program=$2 program=$3
 
-passed=0
-failed=0
-work=$(mktemp -d)
-program_pid=""
-stop_program() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  program_pid=""
-  "$wineserver_program" -k 2>/dev/null
-  "$wineserver_program" -w 2>/dev/null
-}
-trap 'stop_program; rm -rf "$work"' EXIT
-trap 'exit 143' TERM INT
+source "$(dirname "$0")/checks.sh"
 
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.2
-  done
-}
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 has_window_named() { [ -n "$(window_named "$1")" ]; }
 
@@ -68,15 +46,6 @@ check_inside() {
     fail "$name is cut at $dpi DPI ($language): ink $box in ${w}x${h}"
   fi
 }
-pass() {
-  echo "PASS: $1"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $1" >&2
-  failed=$((failed + 1))
-}
-
 click_at() { # WINDOW X Y [BUTTON], in design units
   xdotool mousemove --window "$1" $(($2 * scale_percent / 100)) $(($3 * scale_percent / 100)) \
     click "${4:-1}"

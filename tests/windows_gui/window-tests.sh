@@ -12,42 +12,7 @@
 set -uo pipefail
 wine_program=$1 wineserver_program=$2 program=$3 table_program=$4
 
-passed=0
-failed=0
-work=$(mktemp -d)
-program_pid=""
-
-stop_wine() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  "$wineserver_program" -k 2>/dev/null
-  "$wineserver_program" -w 2>/dev/null
-  rm -rf "$work"
-}
-trap stop_wine EXIT
-trap 'exit 143' TERM INT
-
-pass() {
-  echo "PASS: $1"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $1" >&2
-  failed=$((failed + 1))
-}
-
-# wait_until SECONDS COMMAND...: polls the command every 0.2 s until it
-# succeeds; fails when the time is up.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.2
-  done
-}
+source "$(dirname "$0")/checks.sh"
 
 # The program's visible top-level windows, one "id width height" line each.
 program_windows() {
