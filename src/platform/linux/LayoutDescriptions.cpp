@@ -6,12 +6,56 @@
 #include <future>
 #include <memory>
 
+#include "LoadedLibrary.h"
+
 namespace garbolin::linux_backend {
 
 namespace {
 
+// libxkbregistry, opened when a layout is first looked up by its
+// description: only a keymap from a compositor needs it, and it brings an
+// XML parser and ICU.
+struct Registry {
+    decltype(&rxkb_context_new) contextNew = nullptr;
+    decltype(&rxkb_context_unref) contextUnref = nullptr;
+    decltype(&rxkb_context_include_path_append) includePathAppend = nullptr;
+    decltype(&rxkb_context_parse) parse = nullptr;
+    decltype(&rxkb_layout_first) layoutFirst = nullptr;
+    decltype(&rxkb_layout_next) layoutNext = nullptr;
+    decltype(&rxkb_layout_get_name) layoutName = nullptr;
+    decltype(&rxkb_layout_get_variant) layoutVariant = nullptr;
+    decltype(&rxkb_layout_get_description) layoutDescription = nullptr;
+
+    // Null when the library or one of its calls is missing.
+    static const Registry* get() {
+        static const std::unique_ptr<const Registry> kLoaded = load();
+        return kLoaded.get();
+    }
+
+  private:
+    static std::unique_ptr<const Registry> load() {
+        LoadedLibrary library("libxkbregistry.so.0");
+        auto calls = std::make_unique<Registry>();
+        library.bind(calls->contextNew, "rxkb_context_new");
+        library.bind(calls->contextUnref, "rxkb_context_unref");
+        library.bind(calls->includePathAppend, "rxkb_context_include_path_append");
+        library.bind(calls->parse, "rxkb_context_parse");
+        library.bind(calls->layoutFirst, "rxkb_layout_first");
+        library.bind(calls->layoutNext, "rxkb_layout_next");
+        library.bind(calls->layoutName, "rxkb_layout_get_name");
+        library.bind(calls->layoutVariant, "rxkb_layout_get_variant");
+        library.bind(calls->layoutDescription, "rxkb_layout_get_description");
+        return library.complete() ? std::move(calls) : nullptr;
+    }
+};
+
 struct RegistryUnref {
-    void operator()(rxkb_context* context) const { rxkb_context_unref(context); }
+    // A shared pointer calls it for a null context too.
+    void operator()(rxkb_context* context) const {
+        if (context != nullptr) {
+            Registry::get()->contextUnref(context);
+        }
+    }
 };
 using RegistryPtr = std::unique_ptr<rxkb_context, RegistryUnref>;
 
@@ -21,7 +65,7 @@ constexpr auto kRegistryFlags = RXKB_CONTEXT_LOAD_EXOTIC_RULES;
 
 // The registry read, or null when it cannot be.
 RegistryPtr parsed(RegistryPtr registry) {
-    if (!registry || !rxkb_context_parse(registry.get(), "evdev")) {
+    if (!registry || !Registry::get()->parse(registry.get(), "evdev")) {
         return nullptr;
     }
     return registry;
@@ -31,12 +75,13 @@ std::optional<LayoutNames> searchParsed(rxkb_context* registry, std::string_view
     if (registry == nullptr || description.empty()) {
         return std::nullopt;
     }
-    for (rxkb_layout* layout = rxkb_layout_first(registry); layout != nullptr;
-         layout = rxkb_layout_next(layout)) {
-        const char* described = rxkb_layout_get_description(layout);
+    const Registry& calls = *Registry::get();  // loaded, as `registry` was made
+    for (rxkb_layout* layout = calls.layoutFirst(registry); layout != nullptr;
+         layout = calls.layoutNext(layout)) {
+        const char* described = calls.layoutDescription(layout);
         if (described != nullptr && description == described) {
-            const char* variant = rxkb_layout_get_variant(layout);
-            return LayoutNames{rxkb_layout_get_name(layout), variant != nullptr ? variant : ""};
+            const char* variant = calls.layoutVariant(layout);
+            return LayoutNames{calls.layoutName(layout), variant != nullptr ? variant : ""};
         }
     }
     return std::nullopt;
@@ -49,17 +94,23 @@ std::optional<LayoutNames> search(RegistryPtr registry, std::string_view descrip
     return searchParsed(parsed(std::move(registry)).get(), description);
 }
 
+// A new registry context, or null when the library cannot be loaded.
+RegistryPtr newRegistry(rxkb_context_flags flags) {
+    const Registry* calls = Registry::get();
+    return RegistryPtr(calls != nullptr ? calls->contextNew(flags) : nullptr);
+}
+
 }  // namespace
 
 std::optional<LayoutNames> layoutOfDescription(std::string_view description) {
-    return search(RegistryPtr(rxkb_context_new(kRegistryFlags)), description);
+    return search(newRegistry(kRegistryFlags), description);
 }
 
 std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
                                                  std::string_view description) {
-    RegistryPtr registry(rxkb_context_new(
-        static_cast<rxkb_context_flags>(kRegistryFlags | RXKB_CONTEXT_NO_DEFAULT_INCLUDES)));
-    if (registry && !rxkb_context_include_path_append(registry.get(), root.c_str())) {
+    RegistryPtr registry = newRegistry(
+        static_cast<rxkb_context_flags>(kRegistryFlags | RXKB_CONTEXT_NO_DEFAULT_INCLUDES));
+    if (registry && !Registry::get()->includePathAppend(registry.get(), root.c_str())) {
         return std::nullopt;
     }
     return search(std::move(registry), description);
@@ -67,8 +118,8 @@ std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
 
 GroupLayouts::GroupLayouts()
     : registry_(std::async(std::launch::async, [] {
-          return std::shared_ptr<rxkb_context>(
-              parsed(RegistryPtr(rxkb_context_new(kRegistryFlags))).release(), RegistryUnref{});
+          return std::shared_ptr<rxkb_context>(parsed(newRegistry(kRegistryFlags)).release(),
+                                               RegistryUnref{});
       })) {}
 
 GroupLayouts::~GroupLayouts() = default;
