@@ -362,6 +362,9 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
             if (FormLetra != nullptr) {
                 FormLetra->prepare(*this);
             }
+            if (keys_ != nullptr) {
+                keys_->prepareFirstKey();
+            }
         });
     }
     if (event->type() == QEvent::ToolTip) {

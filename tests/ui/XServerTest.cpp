@@ -17,6 +17,7 @@
 #include "SafeEnvironment.h"
 #include "UiHarness.h"
 #include "UnidadAbout.h"
+#include "native/InputMethods.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TStatusBar.h"
@@ -135,6 +136,27 @@ class XServerTest : public QObject {
         QTRY_COMPARE(h.window.StringGrid1->Row(), 0xE1 + 1);
         QTest::qWait(100);
         QCOMPARE(keyDownCodes(), (QList<uint>{0xDE, 0x41}));
+        run("setxkbmap", {"us"});
+        h.preview.hide();
+    }
+
+    // The input method made ready (as the window does once idle) while a
+    // dead key waits for its letter: the letter still composes with it.
+    void inputMethodPreparedMidSequenceStillComposes() {
+        run("setxkbmap", {"es"});
+        FakeServices fake = usKeysyms();
+        fake.nativeKeys[0xFE51] = 0xDE;
+        Harness h(std::move(fake));
+        auto status = [&] { return h.window.StatusBar1->SimpleText(); };
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+
+        run("xdotool", {"key", "--delay", "30", "dead_acute"});
+        QTRY_COMPARE(status(), QStringLiteral("Virtual key code: [Hex] DE\tOEM defined"));
+        garbolin::ui::prepareInputMethod();
+        run("xdotool", {"key", "--delay", "30", "a"});
+        QTRY_COMPARE(h.window.StringGrid1->Row(), 0xE1 + 1);  // á
         run("setxkbmap", {"us"});
         h.preview.hide();
     }

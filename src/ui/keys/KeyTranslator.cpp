@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "native/InputMethods.h"
@@ -150,6 +151,9 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
                 // program's windows, their releases go to another window.
                 services_.takeKeyPresses();
                 pendingPresses_.clear();
+                if (event->type() == QEvent::WindowActivate) {
+                    prepareWhenActive();
+                }
             }
             return false;
         case QEvent::ShortcutOverride:
@@ -297,6 +301,29 @@ void KeyTranslator::raiseKeyDowns(const std::vector<NativeKeyPress>& presses) {
     for (const NativeKeyPress& press : presses) {
         raiseKeyDown(services_.virtualKeyOfKeyEvent(press.scanCode, press.virtualKey), true);
     }
+}
+
+void KeyTranslator::prepareFirstKey() {
+    firstKeyAsked_ = true;
+    prepareWhenActive();
+}
+
+void KeyTranslator::prepareWhenActive() {
+    if (!firstKeyAsked_ || firstKeyPrepared_) {
+        return;
+    }
+    // After the events of the moment: the activation gives the focus to a
+    // control only after this.
+    QTimer::singleShot(0, this, [this] {
+        if (firstKeyPrepared_ || !window_.isActiveWindow()) {
+            return;
+        }
+        firstKeyPrepared_ = true;
+        prepareInputMethod();
+        if (keyPressWatch_ != nullptr) {
+            keyPressWatch_->prepare();
+        }
+    });
 }
 
 void KeyTranslator::previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus) {

@@ -44,6 +44,12 @@ class KeyTranslator : public QObject {
     // own (a dead key the toolkit drops), in order.
     void raiseKeyDowns(const std::vector<NativeKeyPress>& presses);
 
+    // Makes ready what the window's first key would otherwise wait for, as
+    // soon as the program is idle with the window active (the input method
+    // reads its tables only for the active window's focused control): for
+    // a window that is on the screen.
+    void prepareFirstKey();
+
   signals:
     void keyDown(uint key);
     void keyPress(uchar code);
@@ -67,6 +73,8 @@ class KeyTranslator : public QObject {
     void moveFocus(bool forward);
     void previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus);
     void postCharacters(const QString& text);
+    // Prepares for the first key once idle, when the window is active.
+    void prepareWhenActive();
 
     QWidget& window_;
     const QWidget& grid_;
@@ -78,6 +86,8 @@ class KeyTranslator : public QObject {
     // window system's.
     bool resendingMenuRequest_ = false;
     bool keyDownTakesFocus_ = true;
+    bool firstKeyAsked_ = false;     // prepareFirstKey was called
+    bool firstKeyPrepared_ = false;  // and has been done
 };
 
 }  // namespace garbolin::ui

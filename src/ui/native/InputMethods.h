@@ -10,4 +10,10 @@ namespace garbolin::ui {
 // that accept input methods.
 void acceptInputMethods(QWidget& window);
 
+// Makes the input method ready for the first key of the active window
+// while the program is idle, where it would otherwise read its tables when
+// that key reaches it. Changes no composing state; does nothing where the
+// input method needs no such preparation.
+void prepareInputMethod();
+
 }  // namespace garbolin::ui

@@ -15,6 +15,9 @@ namespace garbolin::ui {
 class KeyPressWatch {
   public:
     virtual ~KeyPressWatch() = default;
+    // Makes ready, while the program is idle, what the first press would
+    // otherwise wait for.
+    virtual void prepare() {}
 };
 
 // Called with presses whose key-downs are due now, though no key event of

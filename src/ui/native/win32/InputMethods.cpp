@@ -7,4 +7,7 @@ namespace garbolin::ui {
 // control has the focus: nothing to do.
 void acceptInputMethods(QWidget& /*window*/) {}
 
+// Windows reads its keyboard tables with the layout: nothing to prepare.
+void prepareInputMethod() {}
+
 }  // namespace garbolin::ui

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "native/InputMethods.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace garbolin::ui {
@@ -16,6 +22,23 @@ void acceptInputMethods(QWidget& window) {
             control->setAttribute(Qt::WA_InputMethodEnabled);
         }
     }
+}
+
+// The toolkit's own compose support reads the locale's compose table when
+// the first key press reaches it for a control that accepts input methods:
+// more than half of that key's time. A press of Shift makes it read the
+// table now: a modifier neither starts, continues nor ends a sequence, so
+// the composing state stays as it was. Another input method (a daemon's)
+// is left alone, as it may take a lone Shift for a command.
+void prepareInputMethod() {
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    QPlatformInputContext* context = integration != nullptr ? integration->inputContext() : nullptr;
+    if (context == nullptr || !context->isValid() ||
+        qstrcmp(context->metaObject()->className(), "QComposeInputContext") != 0) {
+        return;
+    }
+    const QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 0, XKB_KEY_Shift_L, 0);
+    context->filterEvent(&shift);
 }
 
 }  // namespace garbolin::ui

@@ -19,8 +19,9 @@ namespace {
 
 // Watches the connection's events. The keysym of a press comes from the
 // server's keymap and the press's own modifier and group bits, as the
-// toolkit would compute it; the keymap is fetched when first needed and
-// again after the server announces a new one. The filter selects no
+// toolkit would compute it; the keymap is fetched while the program is
+// idle or when first needed, and again after the server announces a new
+// one. The filter selects no
 // events itself: it relies on the toolkit's xcb platform having selected
 // the XKB new-keyboard and map notifications on the connection, as it does
 // to follow keymap changes.
@@ -37,6 +38,12 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
     ~X11KeyPressFilter() override { qGuiApp->removeNativeEventFilter(this); }
     X11KeyPressFilter(const X11KeyPressFilter&) = delete;
     X11KeyPressFilter& operator=(const X11KeyPressFilter&) = delete;
+
+    void prepare() override {
+        if (state_ == nullptr) {
+            loadKeymap();
+        }
+    }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message,
                            qintptr* /*result*/) override {
