@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "native/FontMatch.h"
 
@@ -40,10 +41,30 @@ bool sameFamily(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The system's matches asked while the stand-ins are resolved, each name
+// once: a match runs the whole font configuration, and the dialog's
+// candidates and the table's family share names.
+class SystemMatches {
+  public:
+    QString of(const QString& family) {
+        for (const auto& [name, match] : asked_) {
+            if (name == family) {
+                return match;
+            }
+        }
+        QString match = systemFontMatch(family);
+        asked_.emplace_back(family, match);
+        return match;
+    }
+
+  private:
+    std::vector<std::pair<QString, QString>> asked_;
+};
+
 // What the toolkit draws for a family name: the system's match in one step
 // where it has one, else the toolkit's own answer.
-QString drawnFamily(const QString& name) {
-    QString drawn = systemFontMatch(name);
+QString drawnFamily(const QString& name, SystemMatches& matches) {
+    QString drawn = matches.of(name);
     if (drawn.isEmpty()) {
         drawn = QFontInfo(QFont(name)).family();
     }
@@ -52,32 +73,47 @@ QString drawnFamily(const QString& name) {
 
 // The toolkit's answer for "MS Sans Serif": the family itself where
 // installed, else the first installed of its substitutes, else its fallback.
-QString dialogFamily() {
+QString dialogFamily(SystemMatches& matches) {
     substituteDialogFamily();
-    if (systemFontMatch(kDesignedDialogFamily).isEmpty()) {
-        return drawnFamily(kDesignedDialogFamily);  // the toolkit asks the system itself
+    if (matches.of(kDesignedDialogFamily).isEmpty()) {
+        return drawnFamily(kDesignedDialogFamily, matches);  // the toolkit asks the system itself
     }
     QStringList candidates{kDesignedDialogFamily};
     candidates += QFont::substitutes(kDesignedDialogFamily);
     for (const QString& candidate : candidates) {
-        const QString matched = systemFontMatch(candidate);
+        const QString matched = matches.of(candidate);
         if (sameFamily(matched, candidate)) {
             return matched;
         }
     }
-    return drawnFamily(kDesignedDialogFamily);
+    return drawnFamily(kDesignedDialogFamily, matches);
+}
+
+struct StandIns {
+    QString dialog;
+    QString table;
+};
+
+// Both stand-ins at once, as the main window uses both.
+const StandIns& standIns() {
+    static const StandIns kStandIns = [] {
+        SystemMatches matches;
+        StandIns found;
+        found.dialog = dialogFamily(matches);
+        found.table = drawnFamily(kDesignedTableFamily, matches);
+        return found;
+    }();
+    return kStandIns;
 }
 
 }  // namespace
 
 QString installedFamily(const QString& designed) {
     if (designed.compare(kDesignedDialogFamily, Qt::CaseInsensitive) == 0) {
-        static const QString kDialog = dialogFamily();
-        return kDialog;
+        return standIns().dialog;
     }
     if (designed.compare(kDesignedTableFamily, Qt::CaseInsensitive) == 0) {
-        static const QString kTable = drawnFamily(kDesignedTableFamily);
-        return kTable;
+        return standIns().table;
     }
     return designed;
 }
