@@ -17,6 +17,7 @@
 #include "UnidadTabla.h"
 #include "Utf8Text.h"
 #include "core/AppTexts.h"
+#include "native/FontMatch.h"
 #include "native/ToolkitDisplay.h"
 #include "platform/PlatformServices.h"
 #include "widgets/TApplication.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
         return EXIT_FAILURE;
     }
+    // Fontconfig reads its configuration and font caches while the toolkit
+    // connects to the display and the services start.
+    garbolin::ui::SystemFontsReading fontsReading;
     const QtMessageHandler previous = qInstallMessageHandler(reportDisplayFailure);
     garbolin::ui::TApplication application(argc, argv);
     qInstallMessageHandler(previous);
@@ -87,6 +91,7 @@ int main(int argc, char** argv) {
         for (const std::string& message : services->takeMessages()) {
             std::fprintf(stderr, "garbolin: %s\n", message.c_str());
         }
+        fontsReading.wait();
         garbolin::ui::TASCII mainWindow(*services);
         application.setSpanishUi(mainWindow.SpanishUi);
         if (options.deadKeys) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace garbolin::ui {
@@ -24,5 +25,24 @@ std::vector<RasterFace> rasterFacesOf(const QString& family);
 // the toolkit's fallback would find it, in one match; empty where the
 // system has no such matching and the toolkit is to be asked instead.
 QString systemFontMatch(const QString& family);
+
+// Reads the system's font configuration on a thread of its own from its
+// construction on, so that the reading, the longest step before any text
+// is measured, overlaps the toolkit's start; wait() (or the destructor)
+// waits for it. Does nothing where the toolkit reads the system's fonts
+// itself.
+class SystemFontsReading {
+  public:
+    SystemFontsReading();
+    ~SystemFontsReading();
+    SystemFontsReading(const SystemFontsReading&) = delete;
+    SystemFontsReading& operator=(const SystemFontsReading&) = delete;
+
+    void wait();
+
+  private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+};
 
 }  // namespace garbolin::ui

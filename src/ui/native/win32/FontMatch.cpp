@@ -37,6 +37,12 @@ std::vector<RasterFace> rasterFacesOf(const QString& family) {
     return faces;
 }
 
+struct SystemFontsReading::Reading {};
+
+SystemFontsReading::SystemFontsReading() = default;
+SystemFontsReading::~SystemFontsReading() = default;
+void SystemFontsReading::wait() {}
+
 // Windows maps a family name itself, and the toolkit asks it directly.
 QString systemFontMatch(const QString& /*family*/) {
     return {};

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <thread>
 
 namespace garbolin::ui {
 
@@ -35,6 +36,25 @@ QString systemFontMatch(const QString& family) {
         return {};
     }
     return QString::fromUtf8(reinterpret_cast<const char*>(matched));
+}
+
+struct SystemFontsReading::Reading {
+    std::thread thread;
+};
+
+// The configuration read here becomes fontconfig's current one, which the
+// toolkit and the matches above use.
+SystemFontsReading::SystemFontsReading()
+    : reading_(std::make_unique<Reading>(Reading{std::thread([] { FcInit(); })})) {}
+
+SystemFontsReading::~SystemFontsReading() {
+    wait();
+}
+
+void SystemFontsReading::wait() {
+    if (reading_->thread.joinable()) {
+        reading_->thread.join();
+    }
 }
 
 // The toolkit draws the desktop's bitmap fonts at their own sizes, and the
