@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CharacterNames.h"
 
-#include <unicode/uchar.h>
-
 #include <array>
 #include <cstdint>
+
+#include "IcuLibrary.h"
 
 namespace garbolin::linux_backend {
 
 namespace {
 
-std::string charName(char32_t character, UCharNameChoice choice) {
+std::string charName(const IcuCommon& icu, char32_t character, UCharNameChoice choice) {
     std::array<char, 128> buffer{};
     UErrorCode status = U_ZERO_ERROR;
-    const std::int32_t length = u_charName(static_cast<UChar32>(character), choice, buffer.data(),
-                                           static_cast<std::int32_t>(buffer.size()), &status);
+    const std::int32_t length = icu.charName(static_cast<UChar32>(character), choice, buffer.data(),
+                                             static_cast<std::int32_t>(buffer.size()), &status);
     if (U_FAILURE(status) || length <= 0 || length >= static_cast<std::int32_t>(buffer.size())) {
         return std::string();
     }
@@ -24,8 +24,12 @@ std::string charName(char32_t character, UCharNameChoice choice) {
 }  // namespace
 
 std::string characterNameOf(char32_t character) {
-    std::string name = charName(character, U_UNICODE_CHAR_NAME);
-    return name.empty() ? charName(character, U_EXTENDED_CHAR_NAME) : name;
+    const IcuCommon* icu = IcuCommon::get();
+    if (icu == nullptr) {
+        return std::string();
+    }
+    std::string name = charName(*icu, character, U_UNICODE_CHAR_NAME);
+    return name.empty() ? charName(*icu, character, U_EXTENDED_CHAR_NAME) : name;
 }
 
 }  // namespace garbolin::linux_backend

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodePage.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/utf16.h>
-
 #include <algorithm>
-#include <memory>
-#include <string>
 
+#include "IcuTables.h"
 #include "platform/SystemServices.h"
 
 namespace garbolin::linux_backend {
@@ -18,10 +14,6 @@ constexpr unsigned kWestern = 1252;
 // A byte that a page leaves undefined in the upper half, where no C1
 // control has its value, becomes a private-use character of its own.
 constexpr char32_t kUndefinedBytePrivateUse = 0xF700;
-
-struct CloseConverter {
-    void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
 
 }  // namespace
 
@@ -90,34 +82,17 @@ CodePage::CodePage(unsigned number) {
 }
 
 bool CodePage::decode(unsigned number) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::string name = "windows-" + std::to_string(number);
-    const std::unique_ptr<UConverter, CloseConverter> converter(ucnv_open(name.c_str(), &status));
-    if (U_FAILURE(status)) {
-        return false;
-    }
-    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                        &status);
-    if (U_FAILURE(status)) {
+    const std::array<char32_t, 256>* characters = icu_tables::codePage(number);
+    if (characters == nullptr) {
         return false;
     }
     number_ = number;
     bytes_.clear();
     for (unsigned b = 0; b < 256; ++b) {
-        const char byte = static_cast<char>(b);
-        UChar units[4] = {};
-        UErrorCode byteStatus = U_ZERO_ERROR;
-        ucnv_resetToUnicode(converter.get());
-        const int32_t length = ucnv_toUChars(converter.get(), units, 4, &byte, 1, &byteStatus);
-        char32_t c = 0;
-        if (U_SUCCESS(byteStatus) && length > 0) {
-            int32_t i = 0;
-            U16_NEXT(units, i, length, c);
-        } else if (b < 0xA0) {
+        char32_t c = (*characters)[b];
+        if (c == icu_tables::kUndefinedByte) {
             // As Windows does: an undefined byte is the C1 control of its value.
-            c = b;
-        } else {
-            c = kUndefinedBytePrivateUse + b;
+            c = b < 0xA0 ? b : kUndefinedBytePrivateUse + b;
         }
         characters_[b] = c;
         bytes_.emplace_back(c, static_cast<std::uint8_t>(b));

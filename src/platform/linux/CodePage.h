@@ -17,8 +17,8 @@ unsigned ansiCodePageOfLanguage(std::uint16_t languageId);
 
 class CodePage {
   public:
-    // Decodes the page through ICU; a page ICU does not have falls back to
-    // 1252.
+    // Decodes the page as ICU does (from the tables made from it); a page
+    // the tables lack falls back to 1252.
     explicit CodePage(unsigned number);
 
     unsigned number() const { return number_; }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyNames.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
 
+#include "IcuTables.h"
 #include "platform/Bilingual.h"
 #include "platform/Utf8Encoding.h"
 
@@ -81,11 +80,10 @@ std::string placeName(const KeyPosition& position, bool spanish) {
 // A character as a key cap shows it; a combining mark on a dotted circle.
 // Nothing for a character that shows nothing (a space, a joiner).
 std::optional<std::string> keyCapText(char32_t c) {
-    const auto code = static_cast<UChar32>(c);
-    if (c == 0 || !u_isgraph(code)) {
+    if (c == 0 || !icu_tables::isGraphic(c)) {
         return std::nullopt;
     }
-    if ((U_GET_GC_MASK(code) & U_GC_M_MASK) != 0) {
+    if (icu_tables::isMark(c)) {
         return utf8Encode(U'\u25CC') + utf8Encode(c);
     }
     return utf8Encode(c);
@@ -96,17 +94,18 @@ std::optional<std::string> keyCapText(char32_t c) {
 // keys); else the capital of the letter; ß stays as it is.
 char32_t capitalOf(xkb_keymap* keymap, xkb_layout_index_t layout, const KeyboardKey& key,
                    xkb_keysym_t base, xkb_level_index_t level) {
-    const auto character = static_cast<UChar32>(xkb_keysym_to_utf32(base));
+    const char32_t character = xkb_keysym_to_utf32(base);
     const xkb_keysym_t* syms = nullptr;
     if (level == 0 &&
         xkb_keymap_key_get_syms_by_level(keymap, key.keycode, layout, 1, &syms) == 1) {
-        const auto shifted = static_cast<UChar32>(xkb_keysym_to_utf32(syms[0]));
+        const char32_t shifted = xkb_keysym_to_utf32(syms[0]);
         if (shifted != character && shifted != 0 &&
-            (u_tolower(shifted) == character || u_toupper(character) == shifted)) {
-            return static_cast<char32_t>(shifted);
+            (icu_tables::toLower(shifted) == character ||
+             icu_tables::toUpper(character) == shifted)) {
+            return shifted;
         }
     }
-    return static_cast<char32_t>(u_toupper(character));
+    return icu_tables::toUpper(character);
 }
 
 // A character key is named by what its key cap shows: the character of its

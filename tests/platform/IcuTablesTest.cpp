@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tables made from ICU when building give ICU's own answers: every
+// byte of every code page, the key cap properties of every code point, the
+// language id of every locale name they hold.
+
+#include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/utf16.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/linux/CodePage.h"
+#include "platform/linux/IcuLocales.h"
+#include "platform/linux/IcuTables.h"
+#include "platform/linux/Locales.h"
+
+namespace garbolin::linux_backend {
+namespace {
+
+struct CloseConverter {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+
+// What a byte of a Windows code page is through ICU's converter, with the
+// program's rule for an undefined byte (its C1 control, else a private-use
+// character of its own).
+char32_t icuCharacterOf(UConverter* converter, unsigned b) {
+    const char byte = static_cast<char>(b);
+    UChar units[4] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_resetToUnicode(converter);
+    const int32_t length = ucnv_toUChars(converter, units, 4, &byte, 1, &status);
+    if (U_SUCCESS(status) && length > 0) {
+        int32_t i = 0;
+        UChar32 c = 0;
+        U16_NEXT(units, i, length, c);
+        return static_cast<char32_t>(c);
+    }
+    return b < 0xA0 ? b : 0xF700 + b;
+}
+
+TEST(IcuTables, EveryByteOfEveryCodePageAsIcuDecodesIt) {
+    for (const unsigned number :
+         {874U, 1250U, 1251U, 1252U, 1253U, 1254U, 1255U, 1256U, 1257U, 1258U}) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::string name = "windows-" + std::to_string(number);
+        const std::unique_ptr<UConverter, CloseConverter> converter(
+            ucnv_open(name.c_str(), &status));
+        ASSERT_TRUE(U_SUCCESS(status)) << name;
+        ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                            &status);
+        const CodePage page(number);
+        ASSERT_EQ(page.number(), number);
+        for (unsigned b = 0; b < 256; ++b) {
+            const char32_t expected = icuCharacterOf(converter.get(), b);
+            ASSERT_EQ(static_cast<std::uint32_t>(page.toUnicode(static_cast<std::uint8_t>(b))),
+                      static_cast<std::uint32_t>(expected))
+                << name << " byte " << b;
+            ASSERT_EQ(page.fromUnicode(expected), std::optional<std::uint8_t>(b))
+                << name << " byte " << b;
+        }
+    }
+    // A page the tables lack is read as the Western one.
+    EXPECT_EQ(CodePage(932).number(), 1252U);
+}
+
+TEST(IcuTables, KeyCapPropertiesOfEveryCodePointAsIcuGivesThem) {
+    for (char32_t c = 0; c <= 0x110000; ++c) {
+        const auto code = static_cast<UChar32>(c);
+        ASSERT_EQ(icu_tables::isGraphic(c), u_isgraph(code) != 0) << std::hex << code;
+        ASSERT_EQ(icu_tables::isMark(c), (U_GET_GC_MASK(code) & U_GC_M_MASK) != 0)
+            << std::hex << code;
+        ASSERT_EQ(static_cast<UChar32>(icu_tables::toUpper(c)), u_toupper(code))
+            << std::hex << code;
+        ASSERT_EQ(static_cast<UChar32>(icu_tables::toLower(c)), u_tolower(code))
+            << std::hex << code;
+    }
+}
+
+TEST(IcuTables, LanguageIdsOfLocalesAsIcuGivesThem) {
+    for (const auto& row : icu_tables::data::kNamedLanguages) {
+        const std::string name(row.name.data());
+        ASSERT_EQ(languageIdOfLocale(name), languageIdThroughIcu(name)) << name;
+    }
+    // The bare languages, and names the tables lack (left to ICU itself).
+    for (const char* name : {"es", "en", "sr", "uz", "ast", "zzz", "xx", "es_ES_X", "Es_es",
+                             "sr_Latn_RS", "sr_Cyrl_RS", "uz_UZ", "xx_YY", "en_150", "de_AT"}) {
+        EXPECT_EQ(languageIdOfLocale(name), languageIdThroughIcu(name)) << name;
+    }
+    EXPECT_EQ(languageIdOfLocale("es_ES"), 0x0C0A);
+    EXPECT_EQ(languageIdOfLocale("en_US"), 0x0409);
+    EXPECT_EQ(languageIdOfLocale("es"), 0x0C0A);
+    EXPECT_EQ(icu_tables::data::kBareLanguages.size(), 26U * 26U + 26U * 26U * 26U);
+}
+
+}  // namespace
+}  // namespace garbolin::linux_backend
