@@ -13,6 +13,10 @@ namespace garbolin {
 // their own. Nulls: the services connect by themselves.
 struct ToolkitDisplay {
     void* waylandDisplay = nullptr;  // the wl_display of a Wayland session
+    // The xcb_connection_t of an X11 session, and the number of the screen
+    // it was opened for.
+    void* xcbConnection = nullptr;
+    int xcbScreen = 0;
 };
 
 // The services of the system the program runs on (the Windows calls on

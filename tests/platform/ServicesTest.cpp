@@ -248,7 +248,7 @@ TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
     std::vector<std::string> messages;
     const auto keyboard =
         activeKeyboard(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such\nlayout"}}),
-                       (dir.path() / "none").string(), nullptr, messages);
+                       (dir.path() / "none").string(), {}, messages);
     ASSERT_TRUE(keyboard.has_value());
     EXPECT_EQ(keyboard->layout, "us");
     const std::vector<std::string> refused{

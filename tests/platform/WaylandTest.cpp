@@ -264,8 +264,9 @@ TEST(WaylandProtocol, KeyboardOnTheProgramsConnectionFollowsTheFocusedWindow) {
     wl_display* display = wl_display_connect(compositor.socket().c_str());
     ASSERT_NE(display, nullptr);
     {
-        const auto services = makeLinuxServices(
-            fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/none"}}), "/nonexistent", display);
+        const auto services =
+            makeLinuxServices(fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/none"}}),
+                              "/nonexistent", ToolkitDisplay{display});
         EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
         EXPECT_FALSE(services->refreshActiveLayout());  // nothing changed
 

@@ -99,9 +99,11 @@ void lockServerGroup(std::uint8_t group) {
     xcb_disconnect(connection);
 }
 
-TEST(XServer, LayoutHandleFollowsTheLayoutOfTheMomentAndTheTableStays) {
+// The same whether the services connect by themselves or read the
+// connection the program's windows are on.
+void layoutHandleFollowsTheLayoutOfTheMoment(const ToolkitDisplay& toolkit) {
     setServerLayout({"es"});
-    const auto services = createPlatformServices();
+    const auto services = createPlatformServices(toolkit);
     const bool spanishUi = core::chooseInterfaceLanguage(*services).spanishUi;
     EXPECT_TRUE(spanishUi);
     EXPECT_EQ(core::keyText(241, *services, spanishUi), "Ñ");
@@ -119,6 +121,21 @@ TEST(XServer, LayoutHandleFollowsTheLayoutOfTheMomentAndTheTableStays) {
     EXPECT_EQ(services->keyboardLayout(), 0x0C0A0403U);
     lockServerGroup(0);
     EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
+}
+
+TEST(XServer, LayoutHandleFollowsTheLayoutOfTheMomentAndTheTableStays) {
+    layoutHandleFollowsTheLayoutOfTheMoment({});
+
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    ASSERT_FALSE(xcb_connection_has_error(connection));
+    layoutHandleFollowsTheLayoutOfTheMoment({nullptr, connection, screen});
+    // The connection is still the program's, open, once the services are
+    // gone.
+    EXPECT_FALSE(xcb_connection_has_error(connection));
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    EXPECT_FALSE(xcb_connection_has_error(connection));
+    xcb_disconnect(connection);
 }
 
 }  // namespace

@@ -101,10 +101,19 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile,
-                                             wl_display* toolkitDisplay,
+                                             const ToolkitDisplay& toolkit,
                                              std::vector<std::string>& messages) {
-    if (toolkitDisplay != nullptr) {
-        if (auto keyboard = keyboardFromCompositor(toolkitDisplay)) {
+    if (toolkit.waylandDisplay != nullptr) {
+        if (auto keyboard =
+                keyboardFromCompositor(static_cast<wl_display*>(toolkit.waylandDisplay))) {
+            return keyboard;
+        }
+    }
+    // The toolkit's X connection is made already: no second one, nor a
+    // wait for its handshake.
+    if (toolkit.xcbConnection != nullptr) {
+        if (auto keyboard = keyboardFromToolkitConnection(
+                static_cast<xcb_connection_t*>(toolkit.xcbConnection), toolkit.xcbScreen)) {
             return keyboard;
         }
     }

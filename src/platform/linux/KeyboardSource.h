@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "Environment.h"
-#include "platform/SystemServices.h"
+#include "platform/PlatformServices.h"
 #include "platform/XkbHandles.h"
-
-struct wl_display;
 
 namespace garbolin::linux_backend {
 
@@ -82,14 +80,13 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 
 // The keyboard in force, what its search has to tell the user added to
 // `messages` (a refused configuration, a server that does not answer): the
-// compositor on the toolkit's connection when
-// there is one (the program's windows are Wayland surfaces, whatever
-// $DISPLAY says), the server of $DISPLAY, the compositor of
-// $WAYLAND_DISPLAY, the configuration, then "us"; nothing only when no
-// keymap compiles at all.
+// compositor or X server on the toolkit's connection when there is one
+// (the program's windows are there, whatever $DISPLAY says), the server of
+// $DISPLAY, the compositor of $WAYLAND_DISPLAY, the configuration, then
+// "us"; nothing only when no keymap compiles at all.
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile,
-                                             wl_display* toolkitDisplay,
+                                             const ToolkitDisplay& toolkit,
                                              std::vector<std::string>& messages);
 
 }  // namespace garbolin::linux_backend

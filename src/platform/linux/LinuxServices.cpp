@@ -245,9 +245,9 @@ std::vector<NativeKeyPress> LinuxServices::takeKeyPresses() {
 
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
                                                  const std::string& keyboardFile,
-                                                 wl_display* toolkitDisplay) {
+                                                 const ToolkitDisplay& toolkit) {
     std::vector<std::string> messages;
-    auto keyboard = activeKeyboard(environment, keyboardFile, toolkitDisplay, messages);
+    auto keyboard = activeKeyboard(environment, keyboardFile, toolkit, messages);
     auto services = std::make_unique<LinuxServices>(std::move(keyboard), environment);
     services->tell(std::move(messages));
     return services;
@@ -259,8 +259,7 @@ namespace garbolin {
 
 std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& display) {
     return linux_backend::makeLinuxServices(linux_backend::processEnvironment(),
-                                            "/etc/default/keyboard",
-                                            static_cast<wl_display*>(display.waylandDisplay));
+                                            "/etc/default/keyboard", display);
 }
 
 }  // namespace garbolin

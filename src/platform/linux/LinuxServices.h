@@ -90,11 +90,11 @@ class LinuxServices : public SystemServices {
 };
 
 // The services for the given environment: the keyboard of the toolkit's
-// Wayland connection, of its $DISPLAY or $WAYLAND_DISPLAY, or of the
-// keyboard configuration (`keyboardFile`, normally /etc/default/keyboard),
-// or a US layout.
+// connection, of its $DISPLAY or $WAYLAND_DISPLAY, or of the keyboard
+// configuration (`keyboardFile`, normally /etc/default/keyboard), or a US
+// layout.
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
                                                  const std::string& keyboardFile,
-                                                 wl_display* toolkitDisplay = nullptr);
+                                                 const ToolkitDisplay& toolkit = {});
 
 }  // namespace garbolin::linux_backend

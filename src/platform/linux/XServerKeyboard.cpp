@@ -101,7 +101,8 @@ bool isXWayland(xcb_connection_t* connection, xcb_window_t root) {
 
 // The server's layout now: its keyboard's group, named by the rule names of
 // its root window (which setxkbmap rewrites) or, on XWayland, by the
-// keymap's group names. One round trip on a connection kept open for it.
+// keymap's group names. One round trip on the connection the keyboard was
+// read through: the toolkit's, or one kept open for it.
 class ServerLayoutWatch : public LayoutWatch {
   public:
     ServerLayoutWatch(XcbConnectionPtr connection, xcb_window_t root, xcb_atom_t rulesAtom,
@@ -168,6 +169,11 @@ std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
     int screenNumber = 0;
     XcbConnectionPtr connection(xcb_connect(displayName, &screenNumber));
     return keyboardFromConnection(std::move(connection), screenNumber);
+}
+
+std::optional<ActiveKeyboard> keyboardFromToolkitConnection(xcb_connection_t* connection,
+                                                            int screenNumber) {
+    return keyboardFromConnection(XcbConnectionPtr(connection, XcbDisconnect{false}), screenNumber);
 }
 
 std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection,

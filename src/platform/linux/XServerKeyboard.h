@@ -21,14 +21,25 @@ namespace garbolin::linux_backend {
 // keymap's group names describe.
 std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName);
 
-// An X connection, closed with its owner.
+// An X connection, closed with its owner unless it is only borrowed (the
+// toolkit's, which the toolkit closes).
 struct XcbDisconnect {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+    bool owned = true;
+    void operator()(xcb_connection_t* connection) const {
+        if (owned) {
+            xcb_disconnect(connection);
+        }
+    }
 };
 using XcbConnectionPtr = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
 
 // The same on a connection made already (`screenNumber` as xcb_connect
 // gave it), which the keyboard keeps for its layout watch.
 std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection, int screenNumber);
+
+// The same on the toolkit's connection, which must stay open as long as
+// the keyboard's layout watch.
+std::optional<ActiveKeyboard> keyboardFromToolkitConnection(xcb_connection_t* connection,
+                                                            int screenNumber);
 
 }  // namespace garbolin::linux_backend
