@@ -106,7 +106,7 @@ KeyTranslator::KeyTranslator(QWidget& window, const QWidget& grid, SystemService
       grid_(grid),
       services_(services),
       keyPressWatch_(watchNativeKeyPresses(
-          window, pendingPresses_,
+          window, services, pendingPresses_,
           [this](const std::vector<NativeKeyPress>& presses) { raiseKeyDowns(presses); })) {
     qApp->installEventFilter(this);
     acceptInputMethods(window);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keys/PendingKeyPresses.h"
+#include "platform/SystemServices.h"
 
 class QWidget;
 
@@ -27,8 +28,10 @@ using DueKeyDowns = std::function<void(const std::vector<NativeKeyPress>&)>;
 // Watches the key presses the window system sends to `window` while it is
 // the active window, before the toolkit handles them: records them in
 // `pending`, and hands those whose key events the toolkit drops to `due`.
-// Gives nothing where the system offers no such watch.
+// What `services` know of the keyboard already is not asked of the system
+// again. Gives nothing where the system offers no such watch.
 std::unique_ptr<KeyPressWatch> watchNativeKeyPresses(const QWidget& window,
+                                                     const SystemServices& services,
                                                      PendingKeyPresses& pending, DueKeyDowns due);
 
 }  // namespace garbolin::ui

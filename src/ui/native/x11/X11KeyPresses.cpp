@@ -12,6 +12,7 @@
 #include "keys/PendingKeyPresses.h"
 #include "platform/XcbXkb.h"
 #include "platform/XkbHandles.h"
+#include "platform/linux/LinuxServices.h"
 
 namespace garbolin::ui {
 
@@ -19,17 +20,20 @@ namespace {
 
 // Watches the connection's events. The keysym of a press comes from the
 // server's keymap and the press's own modifier and group bits, as the
-// toolkit would compute it; the keymap is fetched while the program is
-// idle or when first needed, and again after the server announces a new
-// one. The filter selects no
+// toolkit would compute it; the keymap is the one the services read at
+// start (else fetched while the program is idle or when first needed), and
+// fetched again after the server announces a new one. The filter selects no
 // events itself: it relies on the toolkit's xcb platform having selected
 // the XKB new-keyboard and map notifications on the connection, as it does
 // to follow keymap changes.
 class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEventFilter {
   public:
     X11KeyPressFilter(const QWidget& window, PendingKeyPresses& pending,
-                      xcb_connection_t* connection)
+                      xcb_connection_t* connection, xkb_keymap* startKeymap)
         : window_(window), pending_(pending), connection_(connection) {
+        if (startKeymap != nullptr) {
+            keymap_.reset(xkb_keymap_ref(startKeymap));
+        }
         xkb_x11_setup_xkb_extension(
             connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
             XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbFirstEvent_, nullptr);
@@ -41,7 +45,7 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
 
     void prepare() override {
         if (state_ == nullptr) {
-            loadKeymap();
+            loadState();
         }
     }
 
@@ -70,7 +74,7 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
 
   private:
     xkb_keysym_t keysym(xcb_keycode_t keycode, std::uint16_t state) {
-        if (state_ == nullptr && !loadKeymap()) {
+        if (state_ == nullptr && !loadState()) {
             return XKB_KEY_NoSymbol;
         }
         // The core modifier bits are the keymap's eight real modifiers;
@@ -79,20 +83,28 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
         return xkb_state_key_get_one_sym(state_.get(), keycode);
     }
 
-    bool loadKeymap() {
+    // The state of the keymap in hand, the server's keymap fetched first
+    // when there is none.
+    bool loadState() {
+        if (keymap_ == nullptr) {
+            fetchKeymap();
+        }
+        if (keymap_ != nullptr) {
+            state_.reset(xkb_state_new(keymap_.get()));
+        }
+        return state_ != nullptr;
+    }
+
+    void fetchKeymap() {
         if (context_ == nullptr) {
             context_.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
         }
         const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection_);
         if (context_ == nullptr || device < 0) {
-            return false;
+            return;
         }
         keymap_.reset(xkb_x11_keymap_new_from_device(context_.get(), connection_, device,
                                                      XKB_KEYMAP_COMPILE_NO_FLAGS));
-        if (keymap_ != nullptr) {
-            state_.reset(xkb_state_new(keymap_.get()));
-        }
-        return state_ != nullptr;
     }
 
     void dropKeymap() {
@@ -109,15 +121,26 @@ class X11KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEven
     XkbStatePtr state_;
 };
 
+// The keymap that the Linux services read from the server (through the
+// toolkit's connection), or null.
+xkb_keymap* servicesKeymap(const SystemServices& services) {
+    const auto* linuxServices = dynamic_cast<const linux_backend::LinuxServices*>(&services);
+    const linux_backend::KeyboardMap* map =
+        linuxServices != nullptr ? linuxServices->keyboardMap() : nullptr;
+    return map != nullptr ? map->keymap() : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<KeyPressWatch> watchX11KeyPresses(const QWidget& window,
+                                                  const SystemServices& services,
                                                   PendingKeyPresses& pending) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) {
         return nullptr;
     }
-    return std::make_unique<X11KeyPressFilter>(window, pending, x11->connection());
+    return std::make_unique<X11KeyPressFilter>(window, pending, x11->connection(),
+                                               servicesKeymap(services));
 }
 
 }  // namespace garbolin::ui
