@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace garbolin::linux_backend {
 
@@ -207,6 +208,42 @@ constexpr std::array kKeypadSyms = {
     KeypadSym{XKB_KEY_KP_Delete, 0x2E},
 };
 
+// A key name of up to four characters (all the positions have such names)
+// as one number, so that a name is found by one comparison a step; 0 for a
+// longer name.
+constexpr std::uint32_t packedName(std::string_view name) {
+    if (name.size() > 4) {
+        return 0;
+    }
+    std::uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        packed = (packed << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0U);
+    }
+    return packed;
+}
+
+struct NamedPosition {
+    std::uint32_t packedName;
+    std::size_t index;  // in kPositions: of equal names, the first wins
+    constexpr bool operator<(const NamedPosition& other) const {
+        return packedName != other.packedName ? packedName < other.packedName : index < other.index;
+    }
+};
+
+// The positions in the order of their packed names, sorted when compiling.
+constexpr auto kPositionsByName = [] {
+    std::array<NamedPosition, kPositions.size()> rows{};
+    for (std::size_t i = 0; i < kPositions.size(); ++i) {
+        rows[i] = {packedName(kPositions[i].xkbName), i};
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}();
+
+static_assert(std::none_of(kPositions.begin(), kPositions.end(),
+                           [](const KeyPosition& p) { return packedName(p.xkbName) == 0; }),
+              "every position's name has one to four characters");
+
 }  // namespace
 
 const KeyPosition* keyPositionOfName(std::string_view xkbName) {
@@ -214,9 +251,16 @@ const KeyPosition* keyPositionOfName(std::string_view xkbName) {
     if (xkbName == "MENU") {
         xkbName = "COMP";
     }
-    const auto found = std::find_if(kPositions.begin(), kPositions.end(),
-                                    [&](const KeyPosition& p) { return p.xkbName == xkbName; });
-    return found == kPositions.end() ? nullptr : &*found;
+    const std::uint32_t packed = packedName(xkbName);
+    if (packed == 0) {
+        return nullptr;
+    }
+    const auto found = std::lower_bound(kPositionsByName.begin(), kPositionsByName.end(),
+                                        NamedPosition{packed, 0});
+    if (found == kPositionsByName.end() || found->packedName != packed) {
+        return nullptr;
+    }
+    return &kPositions[found->index];
 }
 
 bool isOnKeyboard(const KeyPosition& position, std::string_view model) {

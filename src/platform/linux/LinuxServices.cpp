@@ -35,6 +35,18 @@ LayoutLanguage languageOfLayoutOrGuess(const std::string& layout, const std::str
     return language;
 }
 
+// The variables that the search for the settings programs reads, as they
+// are when the services start.
+Environment settingsProgramsEnvironment(const Environment& environment) {
+    std::map<std::string, std::string, std::less<>> variables;
+    for (const char* name : {"PATH", "XDG_CURRENT_DESKTOP"}) {
+        if (auto value = environment(name)) {
+            variables.emplace(name, std::move(*value));
+        }
+    }
+    return fixedEnvironment(std::move(variables));
+}
+
 std::uint32_t handleOfLanguage(const LayoutLanguage& language) {
     return (std::uint32_t{language.deviceId} << 16) | language.languageId;
 }
@@ -45,7 +57,7 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
                              std::optional<unsigned> codePage)
     : systemLocale_(systemLocaleName(environment)),
       codePage_(codePage.value_or(0)),
-      settingsPrograms_(findKeyboardSettingsPrograms(environment)),
+      settingsEnvironment_(settingsProgramsEnvironment(environment)),
       composeLocale_(linux_backend::composeLocale(environment)),
       composeFiles_(linux_backend::userComposeFiles(environment)) {
     systemLanguageId_ = languageIdOfLocale(systemLocale_);
@@ -170,12 +182,19 @@ std::optional<std::uint8_t> LinuxServices::unicodeToAnsi(char32_t character) con
 std::intptr_t LinuxServices::launchKeyboardSettings(const std::string& /*parameters*/) {
     // The parameters name a Control Panel page; the desktop's program opens
     // its keyboard page by its own arguments.
-    for (const SettingsProgram& program : settingsPrograms_) {
+    for (const SettingsProgram& program : settingsPrograms()) {
         if (startDetached(program)) {
             return kLaunched;
         }
     }
     return kProgramNotFound;
+}
+
+const std::vector<SettingsProgram>& LinuxServices::settingsPrograms() const {
+    if (!settingsPrograms_) {
+        settingsPrograms_ = findKeyboardSettingsPrograms(settingsEnvironment_);
+    }
+    return *settingsPrograms_;
 }
 
 std::vector<FontFamily> LinuxServices::fontFamilies() const {

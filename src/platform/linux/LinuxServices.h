@@ -45,7 +45,7 @@ class LinuxServices : public SystemServices {
     unsigned ansiCodePage() const override { return codePage_.number(); }
     std::string ansiToUtf8(std::uint8_t byte) const override;
     std::optional<std::uint8_t> unicodeToAnsi(char32_t character) const override;
-    bool keyboardSettingsAvailable() const override { return !settingsPrograms_.empty(); }
+    bool keyboardSettingsAvailable() const override { return !settingsPrograms().empty(); }
     std::intptr_t launchKeyboardSettings(const std::string& parameters) override;
     std::vector<FontFamily> fontFamilies() const override;
     unsigned virtualKeyOfKeyEvent(std::uint32_t nativeScanCode,
@@ -78,7 +78,11 @@ class LinuxServices : public SystemServices {
     // Ids handed out for locales without a Windows id, with their locale.
     std::map<std::uint32_t, std::string> customLocales_;
     CodePage codePage_;
-    std::vector<SettingsProgram> settingsPrograms_;
+    // Searched for on the PATH when first asked for: the terminal table
+    // never asks.
+    const std::vector<SettingsProgram>& settingsPrograms() const;
+    Environment settingsEnvironment_;
+    mutable std::optional<std::vector<SettingsProgram>> settingsPrograms_;
     std::string composeLocale_;
     std::vector<std::string> composeFiles_;  // the user's own, in their order
     // Loaded and searched when first asked for: loading the compose table
