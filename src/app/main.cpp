@@ -20,6 +20,7 @@
 #include "native/FontMatch.h"
 #include "native/ToolkitDisplay.h"
 #include "platform/PlatformServices.h"
+#include "widgets/StandInFonts.h"
 #include "widgets/TApplication.h"
 
 namespace {
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "garbolin: %s\n", message.c_str());
         }
         fontsReading.wait();
+        garbolin::ui::useInstalledApplicationFamily();
         garbolin::ui::TASCII mainWindow(*services);
         application.setSpanishUi(mainWindow.SpanishUi);
         if (options.deadKeys) {

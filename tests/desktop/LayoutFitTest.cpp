@@ -5,6 +5,9 @@
 // families that stand in for the designed ones, and the pictures have the
 // screen's resolution.
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QtTest>
 
@@ -108,6 +111,21 @@ class LayoutFitTest : public QObject {
         if (widths[2] > 0) {
             QCOMPARE(got.right, starts[2]);
         }
+    }
+
+    // The application's font renamed to the family the system draws for it
+    // draws the same face at the same size.
+    void applicationFontKeepsItsFace() {
+        const QFont before = QGuiApplication::font();
+        const QFontInfo drawn(before);
+        garbolin::ui::useInstalledApplicationFamily();
+        const QFont after = QGuiApplication::font();
+        QGuiApplication::setFont(before);
+        QVERIFY(QFontDatabase::hasFamily(after.family()));
+        QCOMPARE(QFontInfo(after).family(), drawn.family());
+        QCOMPARE(QFontInfo(after).pixelSize(), drawn.pixelSize());
+        QCOMPARE(QFontInfo(after).style(), drawn.style());
+        QCOMPARE(QFontInfo(after).weight(), drawn.weight());
     }
 
     // Without a family named Arial the family of Arial's widths is the

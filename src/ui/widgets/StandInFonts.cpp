@@ -192,6 +192,17 @@ void useInstalledFamilies(QWidget& window) {
     }
 }
 
+void useInstalledApplicationFamily() {
+    const QFont font = QGuiApplication::font();
+    const QString drawn = systemFontMatch(font.family());
+    if (drawn.isEmpty() || sameFamily(drawn, font.family())) {
+        return;
+    }
+    QFont installed = font;
+    installed.setFamily(drawn);
+    QGuiApplication::setFont(installed);
+}
+
 QString arialCompatibleFamily() {
     const QString drawn = installedFamily(kDesignedTableFamily);
     return arialMetricFamilies().contains(drawn, Qt::CaseInsensitive) ? drawn : QString();

@@ -51,6 +51,13 @@ QFont installedFont(const QFont& designed);
 // fonts and before anything measures text.
 void useInstalledFamilies(QWidget& window);
 
+// Names the application's font (the desktop's, which menus, help bubbles
+// and message boxes are drawn in) by the installed family the system draws
+// for it, where it names one the system only aliases, as "Sans Serif": the
+// toolkit finds the same family for the alias only after sorting every
+// installed family for it. Call before any window is made.
+void useInstalledApplicationFamily();
+
 // The family the system draws for "Arial" when it is one made to Arial's
 // widths (Liberation Sans, Arimo); empty otherwise.
 QString arialCompatibleFamily();
