@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "LayoutDescriptions.h"
@@ -20,16 +21,6 @@ namespace {
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-
-// The atom of the root window's property that holds the rule names.
-xcb_atom_t ruleNamesAtom(xcb_connection_t* connection) {
-    static constexpr std::string_view kAtomName = "_XKB_RULES_NAMES";
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
-        connection, 1, static_cast<std::uint16_t>(kAtomName.size()), kAtomName.data());
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
-        xcb_intern_atom_reply(connection, cookie, nullptr));
-    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 xcb_get_property_cookie_t requestRuleNames(xcb_connection_t* connection, xcb_window_t root,
                                            xcb_atom_t atom) {
@@ -67,37 +58,121 @@ xcb_window_t rootOfScreen(xcb_connection_t* connection, int screenNumber) {
     return screens.rem > 0 ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// Whether the server is XWayland: it announces an extension of that name
-// (since XWayland 23), and names its outputs after itself.
-bool isXWayland(xcb_connection_t* connection, xcb_window_t root) {
-    static constexpr std::string_view kName = "XWAYLAND";
-    const auto extensionCookie =
-        xcb_query_extension(connection, static_cast<std::uint16_t>(kName.size()), kName.data());
-    const auto outputsCookie = xcb_randr_get_screen_resources_current(connection, root);
-    std::unique_ptr<xcb_query_extension_reply_t, FreeReply> extension(
-        xcb_query_extension_reply(connection, extensionCookie, nullptr));
-    std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, FreeReply> outputs(
-        xcb_randr_get_screen_resources_current_reply(connection, outputsCookie, nullptr));
-    if (extension && extension->present != 0) {
-        return true;
+// What tells the server's layout beyond the keymap: the atom and value of
+// the root window's property with the rule names, and whether the server is
+// XWayland (it announces an extension of that name since XWayland 23, and
+// names its outputs after itself). The server answers in the order asked:
+// asked before the keymap is read, the answers arrive while it is read,
+// rather than one round trip after another once it is.
+class LayoutQuestions {
+  public:
+    // Asks for the atom and the extension; the XKB and RandR extensions'
+    // data are fetched alongside.
+    LayoutQuestions(xcb_connection_t* connection, xcb_window_t root)
+        : connection_(connection), root_(root) {
+        xcb_prefetch_extension_data(connection, &xcb_xkb_id);
+        xcb_prefetch_extension_data(connection, &xcb_randr_id);
+        atom_ = xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(kRulesAtom.size()),
+                                kRulesAtom.data())
+                    .sequence;
+        xwayland_ = xcb_query_extension(connection, static_cast<std::uint16_t>(kXWayland.size()),
+                                        kXWayland.data())
+                        .sequence;
+        xcb_flush(connection);
     }
-    if (!outputs || xcb_randr_get_screen_resources_current_outputs_length(outputs.get()) == 0) {
-        return false;
+    ~LayoutQuestions() {
+        for (const unsigned sequence : {atom_, xwayland_, ruleNames_, outputs_, output_}) {
+            if (sequence != 0) {
+                xcb_discard_reply(connection_, sequence);
+            }
+        }
     }
-    const xcb_randr_output_t first =
-        xcb_randr_get_screen_resources_current_outputs(outputs.get())[0];
-    std::unique_ptr<xcb_randr_get_output_info_reply_t, FreeReply> output(
-        xcb_randr_get_output_info_reply(
-            connection, xcb_randr_get_output_info(connection, first, outputs->config_timestamp),
-            nullptr));
-    if (!output) {
-        return false;
+    LayoutQuestions(const LayoutQuestions&) = delete;
+    LayoutQuestions& operator=(const LayoutQuestions&) = delete;
+
+    // Once the first answers are in: asks for the rule names and, unless
+    // the server named itself XWayland, its outputs.
+    void askNext() {
+        std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
+            xcb_intern_atom_reply(connection_, {take(atom_)}, nullptr));
+        rulesAtom_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::unique_ptr<xcb_query_extension_reply_t, FreeReply> extension(
+            xcb_query_extension_reply(connection_, {take(xwayland_)}, nullptr));
+        xwaylandExtension_ = extension && extension->present != 0;
+        if (root_ == XCB_WINDOW_NONE || rulesAtom_ == XCB_ATOM_NONE) {
+            return;
+        }
+        ruleNames_ = requestRuleNames(connection_, root_, rulesAtom_).sequence;
+        // A request of an extension the server lacks would end the connection.
+        const xcb_query_extension_reply_t* randr =
+            xcb_get_extension_data(connection_, &xcb_randr_id);
+        if (!xwaylandExtension_ && randr != nullptr && randr->present != 0) {
+            outputs_ = xcb_randr_get_screen_resources_current(connection_, root_).sequence;
+            xcb_flush(connection_);
+        }
     }
-    const std::string_view name(
-        reinterpret_cast<const char*>(xcb_randr_get_output_info_name(output.get())),
-        static_cast<std::size_t>(xcb_randr_get_output_info_name_length(output.get())));
-    return name.starts_with(kName);
-}
+
+    // Once the outputs are in: asks for the first one's name.
+    void askOutputName() {
+        if (outputs_ == 0) {
+            return;
+        }
+        std::unique_ptr<xcb_randr_get_screen_resources_current_reply_t, FreeReply> outputs(
+            xcb_randr_get_screen_resources_current_reply(connection_, {take(outputs_)}, nullptr));
+        if (!outputs || xcb_randr_get_screen_resources_current_outputs_length(outputs.get()) == 0) {
+            return;
+        }
+        const xcb_randr_output_t first =
+            xcb_randr_get_screen_resources_current_outputs(outputs.get())[0];
+        output_ = xcb_randr_get_output_info(connection_, first, outputs->config_timestamp).sequence;
+        xcb_flush(connection_);
+    }
+
+    xcb_atom_t rulesAtom() const { return rulesAtom_; }
+
+    bool isXWayland() {
+        if (xwaylandExtension_) {
+            return true;
+        }
+        if (output_ == 0) {
+            return false;
+        }
+        std::unique_ptr<xcb_randr_get_output_info_reply_t, FreeReply> output(
+            xcb_randr_get_output_info_reply(connection_, {take(output_)}, nullptr));
+        if (!output) {
+            return false;
+        }
+        const std::string_view name(
+            reinterpret_cast<const char*>(xcb_randr_get_output_info_name(output.get())),
+            static_cast<std::size_t>(xcb_randr_get_output_info_name_length(output.get())));
+        return name.starts_with(kXWayland);
+    }
+
+    std::optional<RuleNames> ruleNames() {
+        if (ruleNames_ == 0) {
+            return std::nullopt;
+        }
+        return ruleNamesOfReply(connection_, {take(ruleNames_)});
+    }
+
+  private:
+    static constexpr std::string_view kRulesAtom = "_XKB_RULES_NAMES";
+    static constexpr std::string_view kXWayland = "XWAYLAND";
+
+    // A question's sequence number, no longer pending.
+    static unsigned take(unsigned& sequence) { return std::exchange(sequence, 0U); }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    xcb_atom_t rulesAtom_ = XCB_ATOM_NONE;
+    bool xwaylandExtension_ = false;
+    // The questions asked and not yet answered: their sequence numbers.
+    unsigned atom_ = 0;
+    unsigned xwayland_ = 0;
+    unsigned ruleNames_ = 0;
+    unsigned outputs_ = 0;
+    unsigned output_ = 0;
+};
 
 // The server's layout now: its keyboard's group, named by the rule names of
 // its root window (which setxkbmap rewrites) or, on XWayland, by the
@@ -181,16 +256,20 @@ std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection
     if (!connection || xcb_connection_has_error(connection.get())) {
         return std::nullopt;
     }
+    const xcb_window_t root = rootOfScreen(connection.get(), screenNumber);
+    LayoutQuestions questions(connection.get(), root);
     if (!xkb_x11_setup_xkb_extension(
             connection.get(), XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
             XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
         return std::nullopt;
     }
+    questions.askNext();
     const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection.get());
     const XkbContextPtr context = newKeymapContext();
     if (device < 0 || !context) {
         return std::nullopt;
     }
+    questions.askOutputName();
     XkbKeymapPtr keymap(xkb_x11_keymap_new_from_device(context.get(), connection.get(), device,
                                                        XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!keymap) {
@@ -201,14 +280,13 @@ std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection
         state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
 
     ActiveKeyboard keyboard{std::move(keymap), layoutIndex, {}, {}, {}, nullptr};
-    const xcb_window_t root = rootOfScreen(connection.get(), screenNumber);
-    const xcb_atom_t rulesAtom = ruleNamesAtom(connection.get());
+    const xcb_atom_t rulesAtom = questions.rulesAtom();
     if (root == XCB_WINDOW_NONE || rulesAtom == XCB_ATOM_NONE) {
         return keyboard;
     }
     XkbKeymapPtr groupNames;
     std::unique_ptr<GroupLayouts> layouts;
-    if (isXWayland(connection.get(), root)) {
+    if (questions.isXWayland()) {
         layouts = std::make_unique<GroupLayouts>();
         LayoutNames names = layouts->of(keyboard.keymap.get(), layoutIndex);
         // The keymap does not tell the model.
@@ -216,8 +294,7 @@ std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection
         keyboard.layout = std::move(names.layout);
         keyboard.variant = std::move(names.variant);
         groupNames.reset(xkb_keymap_ref(keyboard.keymap.get()));
-    } else if (auto names = ruleNamesOfReply(connection.get(),
-                                             requestRuleNames(connection.get(), root, rulesAtom))) {
+    } else if (auto names = questions.ruleNames()) {
         keyboard.model = names->model;
         keyboard.layout = commaItem(names->layout, layoutIndex);
         keyboard.variant = commaItem(names->variant, layoutIndex);
