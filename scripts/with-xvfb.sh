@@ -3,14 +3,19 @@
 # Runs a command on a private Xvfb server of its own, so that tests which
 # change the server's keyboard layout or clipboard cannot disturb each other.
 # Usage: with-xvfb.sh command [args...]
-# GARBOLIN_XVFB_SCREEN sets the screen's size and depth (default 1024x768x24).
+# GARBOLIN_XVFB_SCREEN sets the screen's size and depth (default 1024x768x24);
+# GARBOLIN_XVFB_EXTENSIONS disables extensions ("RANDR": a server without it).
 set -euo pipefail
 
 fifo_dir=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
 mkfifo "$fifo_dir/displayfd"
 
-Xvfb -displayfd 3 -screen 0 "${GARBOLIN_XVFB_SCREEN:-1024x768x24}" -noreset -nolisten tcp 3>"$fifo_dir/displayfd" \
+disabled=()
+for extension in ${GARBOLIN_XVFB_EXTENSIONS:-}; do
+  disabled+=(-extension "$extension")
+done
+Xvfb -displayfd 3 -screen 0 "${GARBOLIN_XVFB_SCREEN:-1024x768x24}" "${disabled[@]}" -noreset -nolisten tcp 3>"$fifo_dir/displayfd" \
   >"$fifo_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 

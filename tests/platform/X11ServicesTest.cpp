@@ -85,6 +85,16 @@ TEST(XServer, ServicesFollowTheServersLayout) {
     }
 }
 
+// A server without RandR (Xvfb -extension RANDR): the services do not ask
+// it for its outputs, which would end the connection, and still read the
+// rule names that tell the model and the layout.
+TEST(XServerWithoutRandR, ServicesReadTheRuleNames) {
+    const auto services = createPlatformServices();
+    EXPECT_EQ(services->keyboardType(0), 4);  // pc105
+    EXPECT_EQ(services->keyboardLayout(), 0x04090409U);
+    EXPECT_TRUE(services->takeMessages().empty());
+}
+
 // Locks the server's keyboard to a group, as a layout switch key does.
 void lockServerGroup(std::uint8_t group) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
