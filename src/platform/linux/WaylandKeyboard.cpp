@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "WaylandClient.h"
 #include "XkbLog.h"
 
 namespace garbolin::linux_backend {
@@ -57,15 +58,24 @@ NativeKeyPress CompositorKeymap::pressOf(std::uint32_t evdevKey) const {
 
 namespace {
 
-template <typename T, void (*destroy)(T*)>
-struct Destroy {
-    void operator()(T* proxy) const { destroy(proxy); }
+// The objects exist only when the library is loaded.
+struct Disconnect {
+    void operator()(wl_display* display) const { WaylandClient::get()->displayDisconnect(display); }
 };
-using DisplayPtr = std::unique_ptr<wl_display, Destroy<wl_display, wl_display_disconnect>>;
-using QueuePtr = std::unique_ptr<wl_event_queue, Destroy<wl_event_queue, wl_event_queue_destroy>>;
-using RegistryPtr = std::unique_ptr<wl_registry, Destroy<wl_registry, wl_registry_destroy>>;
-using SeatPtr = std::unique_ptr<wl_seat, Destroy<wl_seat, wl_seat_destroy>>;
-using KeyboardPtr = std::unique_ptr<wl_keyboard, Destroy<wl_keyboard, wl_keyboard_destroy>>;
+struct DestroyQueue {
+    void operator()(wl_event_queue* queue) const { WaylandClient::get()->eventQueueDestroy(queue); }
+};
+struct DestroyProxy {
+    template <typename Proxy>
+    void operator()(Proxy* proxy) const {
+        WaylandClient::get()->destroy(proxy);
+    }
+};
+using DisplayPtr = std::unique_ptr<wl_display, Disconnect>;
+using QueuePtr = std::unique_ptr<wl_event_queue, DestroyQueue>;
+using RegistryPtr = std::unique_ptr<wl_registry, DestroyProxy>;
+using SeatPtr = std::unique_ptr<wl_seat, DestroyProxy>;
+using KeyboardPtr = std::unique_ptr<wl_keyboard, DestroyProxy>;
 
 // The first seat and its keyboard, on an event queue of their own. The
 // members go in the reverse order of their declaration: the proxies
@@ -111,8 +121,9 @@ constexpr wl_keyboard_listener kKeyboardListener = {onKeymap, onEnter,     onLea
 void onCapabilities(void* data, wl_seat* seat, std::uint32_t capabilities) {
     auto* connection = static_cast<Connection*>(data);
     if ((capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0 && !connection->keyboard) {
-        connection->keyboard.reset(wl_seat_get_keyboard(seat));
-        wl_keyboard_add_listener(connection->keyboard.get(), &kKeyboardListener, connection);
+        const WaylandClient& wayland = *WaylandClient::get();
+        connection->keyboard.reset(wayland.getKeyboard(seat));
+        wayland.addListener(connection->keyboard.get(), &kKeyboardListener, connection);
     }
 }
 void onSeatName(void*, wl_seat*, const char*) {}
@@ -121,13 +132,14 @@ constexpr wl_seat_listener kSeatListener = {onCapabilities, onSeatName};
 void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
               std::uint32_t version) {
     auto* connection = static_cast<Connection*>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) != 0 || connection->seat) {
+    const WaylandClient& wayland = *WaylandClient::get();
+    if (std::strcmp(interface, wayland.seatInterface->name) != 0 || connection->seat) {
         return;
     }
     // Version 2 brings the seat's name event, which the listener has.
     connection->seat.reset(static_cast<wl_seat*>(
-        wl_registry_bind(registry, name, &wl_seat_interface, std::min<std::uint32_t>(version, 5))));
-    wl_seat_add_listener(connection->seat.get(), &kSeatListener, connection);
+        wayland.bind(registry, name, wayland.seatInterface, std::min<std::uint32_t>(version, 5))));
+    wayland.addListener(connection->seat.get(), &kSeatListener, connection);
 }
 void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
 constexpr wl_registry_listener kRegistryListener = {onGlobal, onGlobalRemove};
@@ -156,13 +168,15 @@ class CompositorLayoutWatch : public LayoutWatch {
     std::vector<NativeKeyPress> takeKeyPresses() const override {
         // What has been read from the connection so far, without waiting:
         // the toolkit reads the same messages for its own key events.
-        wl_display_dispatch_queue_pending(connection_->display, connection_->queue.get());
+        WaylandClient::get()->displayDispatchQueuePending(connection_->display,
+                                                          connection_->queue.get());
         return std::exchange(connection_->presses, {});
     }
 
   private:
     bool roundTrip() const {
-        return wl_display_roundtrip_queue(connection_->display, connection_->queue.get()) >= 0;
+        return WaylandClient::get()->displayRoundtripQueue(connection_->display,
+                                                           connection_->queue.get()) >= 0;
     }
 
     std::unique_ptr<Connection> connection_;
@@ -171,23 +185,24 @@ class CompositorLayoutWatch : public LayoutWatch {
 // The keyboard on the connection's display.
 std::optional<ActiveKeyboard> keyboardOn(std::unique_ptr<Connection> connection) {
     wl_display* display = connection->display;
-    if (display == nullptr) {
+    const WaylandClient* wayland = WaylandClient::get();
+    if (display == nullptr || wayland == nullptr) {
         return std::nullopt;
     }
-    connection->queue.reset(wl_display_create_queue(display));
+    connection->queue.reset(wayland->displayCreateQueue(display));
     // The registry, and through it the seat and the keyboard, on our queue.
-    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    auto* wrapper = static_cast<wl_display*>(wayland->proxyCreateWrapper(display));
     if (!connection->queue || wrapper == nullptr) {
         return std::nullopt;
     }
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), connection->queue.get());
-    connection->registry.reset(wl_display_get_registry(wrapper));
-    wl_proxy_wrapper_destroy(wrapper);
-    wl_registry_add_listener(connection->registry.get(), &kRegistryListener, connection.get());
+    wayland->proxySetQueue(reinterpret_cast<wl_proxy*>(wrapper), connection->queue.get());
+    connection->registry.reset(wayland->getRegistry(wrapper));
+    wayland->proxyWrapperDestroy(wrapper);
+    wayland->addListener(connection->registry.get(), &kRegistryListener, connection.get());
     // The globals, the seat's capabilities, then the keyboard's keymap.
     constexpr int kRoundTrips = 3;
     for (int i = 0; i < kRoundTrips && !connection->keymap.keymap(); ++i) {
-        if (wl_display_roundtrip_queue(display, connection->queue.get()) < 0) {
+        if (wayland->displayRoundtripQueue(display, connection->queue.get()) < 0) {
             return std::nullopt;
         }
     }
@@ -212,8 +227,12 @@ std::optional<ActiveKeyboard> keyboardFromCompositor(wl_display* display) {
 }
 
 std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayName) {
+    const WaylandClient* wayland = WaylandClient::get();
+    if (wayland == nullptr) {
+        return std::nullopt;
+    }
     auto connection = std::make_unique<Connection>();
-    connection->ownDisplay.reset(wl_display_connect(displayName.c_str()));
+    connection->ownDisplay.reset(wayland->displayConnect(displayName.c_str()));
     connection->display = connection->ownDisplay.get();
     return keyboardOn(std::move(connection));
 }
