@@ -113,6 +113,26 @@ class LayoutFitTest : public QObject {
         }
     }
 
+    // An installed family is found whatever its case, with the system's own
+    // spelling; a name that only loses its blanks to one, or none, is not.
+    void installedFamilyIsListedByItsOwnName_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("own spelling") << "Liberation Sans"
+                                      << "Liberation Sans";
+        QTest::newRow("other case") << "liberation SANS"
+                                    << "Liberation Sans";
+        QTest::newRow("without blanks") << "LiberationSans"
+                                        << "";
+        QTest::newRow("not installed") << "Garbolin No Such Family"
+                                       << "";
+    }
+    void installedFamilyIsListedByItsOwnName() {
+        QFETCH(QString, asked);
+        QFETCH(QString, listed);
+        QCOMPARE(garbolin::ui::systemInstalledFamily(asked), listed);
+    }
+
     // The application's font renamed to the family the system draws for it
     // draws the same face at the same size.
     void applicationFontKeepsItsFace() {

@@ -26,6 +26,11 @@ std::vector<RasterFace> rasterFacesOf(const QString& family);
 // system has no such matching and the toolkit is to be asked instead.
 QString systemFontMatch(const QString& family);
 
+// The family's name as the system lists it where a font of that family is
+// installed; empty where none is, or where the system keeps no such list.
+// Reads the list of installed fonts, which costs far less than a match.
+QString systemInstalledFamily(const QString& family);
+
 // Reads the system's font configuration on a thread of its own from its
 // construction on, so that the reading, the longest step before any text
 // is measured, overlaps the toolkit's start; wait() (or the destructor)

@@ -42,8 +42,8 @@ bool sameFamily(const QString& a, const QString& b) {
 }
 
 // The system's matches asked while the stand-ins are resolved, each name
-// once: a match runs the whole font configuration, and the dialog's
-// candidates and the table's family share names.
+// once: a match runs the whole font configuration and weighs every
+// installed font.
 class SystemMatches {
   public:
     QString of(const QString& family) {
@@ -75,15 +75,17 @@ QString drawnFamily(const QString& name, SystemMatches& matches) {
 // installed, else the first installed of its substitutes, else its fallback.
 QString dialogFamily(SystemMatches& matches) {
     substituteDialogFamily();
-    if (matches.of(kDesignedDialogFamily).isEmpty()) {
-        return drawnFamily(kDesignedDialogFamily, matches);  // the toolkit asks the system itself
+    // A system without matches (the table's family, needed anyway, tells)
+    // is asked by the toolkit itself.
+    if (matches.of(kDesignedTableFamily).isEmpty()) {
+        return drawnFamily(kDesignedDialogFamily, matches);
     }
     QStringList candidates{kDesignedDialogFamily};
     candidates += QFont::substitutes(kDesignedDialogFamily);
     for (const QString& candidate : candidates) {
-        const QString matched = matches.of(candidate);
-        if (sameFamily(matched, candidate)) {
-            return matched;
+        const QString installed = systemInstalledFamily(candidate);
+        if (!installed.isEmpty()) {
+            return installed;
         }
     }
     return drawnFamily(kDesignedDialogFamily, matches);

@@ -37,6 +37,10 @@ std::vector<RasterFace> rasterFacesOf(const QString& family) {
     return faces;
 }
 
+QString systemInstalledFamily(const QString& /*family*/) {
+    return {};
+}
+
 struct SystemFontsReading::Reading {};
 
 SystemFontsReading::SystemFontsReading() = default;

@@ -13,6 +13,12 @@ struct DestroyPattern {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 using Pattern = std::unique_ptr<FcPattern, DestroyPattern>;
+struct DestroyObjectSet {
+    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
+};
+struct DestroyFontSet {
+    void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
+};
 }  // namespace
 
 // The pattern the toolkit's fallback sorts by: the family, upright, with
@@ -36,6 +42,36 @@ QString systemFontMatch(const QString& family) {
         return {};
     }
     return QString::fromUtf8(reinterpret_cast<const char*>(matched));
+}
+
+// The listing compares family names as fontconfig does (without case and
+// blanks); the name must also be the same without case alone.
+QString systemInstalledFamily(const QString& family) {
+    const Pattern pattern(FcPatternCreate());
+    const std::unique_ptr<FcObjectSet, DestroyObjectSet> objects(
+        FcObjectSetBuild(FC_FAMILY, nullptr));
+    if (!pattern || !objects) {
+        return {};
+    }
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(name.constData()));
+    const std::unique_ptr<FcFontSet, DestroyFontSet> fonts(
+        FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!fonts) {
+        return {};
+    }
+    for (int font = 0; font < fonts->nfont; ++font) {
+        FcChar8* listed = nullptr;
+        for (int n = 0;
+             FcPatternGetString(fonts->fonts[font], FC_FAMILY, n, &listed) == FcResultMatch; ++n) {
+            const QString listedName = QString::fromUtf8(reinterpret_cast<const char*>(listed));
+            if (listedName.compare(family, Qt::CaseInsensitive) == 0) {
+                return listedName;
+            }
+        }
+    }
+    return {};
 }
 
 struct SystemFontsReading::Reading {
