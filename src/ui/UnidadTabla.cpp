@@ -365,6 +365,7 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
             if (keys_ != nullptr) {
                 keys_->prepareFirstKey();
             }
+            prepareCellFonts();
         });
     }
     if (event->type() == QEvent::ToolTip) {
@@ -438,16 +439,7 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
         return;
     }
     try {
-        QFont font = canvas->font();
-        font.setFamily(ComboBox1->Text());
-        font.setPointSize(12);
-        // No font has the control characters: drawn from the chosen font
-        // alone they show the same missing-glyph box, without the toolkit
-        // asking every installed family for them first.
-        if (core::codeOfRow(ARow) < 0x20) {
-            font.setStyleStrategy(QFont::NoFontMerging);
-        }
-        canvas->setFont(font);
+        canvas->setFont(characterFont(canvas->font(), ARow));
         const QBrush background = canvas->brush();
         canvas->setPen(readableTextColour(
             (State & gdSelected) ? QColor(255, 255, 255) : QColor(0, 0, 128), background.color()));
@@ -465,6 +457,30 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
         canvas->setFont(fallback);
         canvas->setPen(Qt::black);
     }
+}
+
+QFont TASCII::characterFont(QFont font, int row) const {
+    font.setFamily(ComboBox1->Text());
+    font.setPointSize(12);
+    // No font has the control characters: drawn from the chosen font
+    // alone they show the same missing-glyph box, without the toolkit
+    // asking every installed family for them first.
+    if (core::codeOfRow(row) < 0x20) {
+        font.setStyleStrategy(QFont::NoFontMerging);
+    }
+    return font;
+}
+
+void TASCII::prepareCellFonts() {
+    // The control characters' rows, the first shown, draw theirs in the
+    // chosen font alone; the others in the font that falls back on further
+    // families, loaded when first drawn. One letter loads it.
+    const qreal ratio = StringGrid1->viewport()->devicePixelRatioF();
+    QImage scratch(QSize(1, 1) * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    QPainter painter(&scratch);
+    painter.setFont(characterFont(StringGrid1->font(), core::rowOfCode('A')));
+    drawCharacter_(painter, QRect(0, 0, 1, 1), QStringLiteral("A"));
 }
 
 // ---- the font list ----

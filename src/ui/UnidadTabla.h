@@ -108,6 +108,13 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     void restoreFormTexts();
     void autoSizeLabels();
     void reachFromTheKeyboard();
+    // The font the character column draws a row's character in, made from
+    // the grid's.
+    QFont characterFont(QFont font, int row) const;
+    // Loads the font the character column draws its printable characters
+    // in, off the screen: the first key, which brings their rows into view,
+    // then finds it ready.
+    void prepareCellFonts();
     QMessageBox::StandardButton message(
         QMessageBox::Icon icon, const QString& caption, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
