@@ -6,7 +6,7 @@
 # press to the repaint, with the ratios of the medians; the same with a
 # generated set of about 1,600 font families (made once with fontTools from
 # DejaVu Sans and kept in the cache folder); and garbolin-table beside
-# Debian's ascii program. Times depend on the machine: compare ratios.
+# Debian's ascii program, in an X session and without a display. Times depend on the machine: compare ratios.
 # Usage: startup-bench.sh [--rounds N] [--keys N] [--smoke]
 #   --smoke  one round, two keys, a small font set: checks that the
 #            benchmark runs, as the test command does; judges no time
@@ -68,10 +68,15 @@ bash scripts/with-xvfb.sh "$probe" --rounds "$rounds" --keys 0 \
   "garbolin=$env_program,$program" "garbolin-many=$env_program,FONTCONFIG_FILE=$cache/fonts.conf,$program" \
   "bare=$env_program,$bare" "bare-many=$env_program,FONTCONFIG_FILE=$cache/fonts.conf,$bare"
 
-echo "== the terminal table"
+# The table reads the keyboard from the X server in an X session, and
+# compiles the configured layout without a display: timed both ways.
 if ascii=$(command -v ascii); then
-  "$probe" --runs "$runs" --compare garbolin-table:ascii "garbolin-table=$table" "ascii=$ascii"
+  table_args=(--runs "$runs" --compare garbolin-table:ascii "garbolin-table=$table" "ascii=$ascii")
 else
-  "$probe" --runs "$runs" "garbolin-table=$table"
+  table_args=(--runs "$runs" "garbolin-table=$table")
   echo "(Debian's ascii is not installed: no comparison)"
 fi
+echo "== the terminal table in an X session (the private Xvfb)"
+bash scripts/with-xvfb.sh "$probe" "${table_args[@]}"
+echo "== the terminal table without a display (the layout compiled from its names)"
+env -u DISPLAY -u WAYLAND_DISPLAY "$probe" "${table_args[@]}"
