@@ -2,7 +2,9 @@
 // Times programs on the X display it is given: from starting a program to
 // the first drawing it makes on the screen, its resident memory then, and
 // from a key press to the drawing that answers it, the first press after
-// start apart from the later ones. Drawing is read through the X DAMAGE
+// start apart from the later ones (which go back and forth between two
+// rows), and from a later key whose row is far out of view, as the first
+// key's is. Drawing is read through the X DAMAGE
 // extension on the root window, so every program is timed by what the
 // screen shows, whatever toolkit it uses. The programs are started in turn,
 // round after round, so that a slow moment of the machine falls on all of
@@ -48,7 +50,7 @@ double millisecondsSince(Clock::time_point start) {
 struct Program {
     std::string name;
     std::vector<std::string> argv;
-    std::vector<double> firstPaint, rssMiB, firstKey, laterKeys, runs;
+    std::vector<double> firstPaint, rssMiB, firstKey, laterKeys, farKey, runs;
 };
 
 std::optional<Program> parseProgram(const std::string& argument) {
@@ -215,6 +217,14 @@ void measureRound(DamageWatch& screen, Program& program, int keys) {
             (k == 0 ? program.firstKey : program.laterKeys).push_back(millisecondsSince(pressed));
             screen.settle(120);
         }
+        // The table then scrolls as far as for the first key, and draws
+        // every row in view anew.
+        const auto pressed = Clock::now();
+        screen.pressKey(XK_0);
+        if (screen.waitForDrawing(5000)) {
+            program.farKey.push_back(millisecondsSince(pressed));
+        }
+        screen.settle(120);
     }
     stop(pid);
 }
@@ -349,6 +359,8 @@ int main(int argc, char** argv) {
             printLine("later keys to paint", program, program.laterKeys, "ms");
             printRatio("first key / later keys", program, program.firstKey, program,
                        program.laterKeys);
+            printLine("far key to paint", program, program.farKey, "ms");
+            printRatio("first key / far key", program, program.firstKey, program, program.farKey);
         }
     }
     for (const auto& [a, b] : comparisons) {
