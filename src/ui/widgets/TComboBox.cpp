@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
@@ -63,14 +64,21 @@ std::vector<core::FontEntry> TComboBox::entries() const {
     return list;
 }
 
+// The entries go into the list in one insertion, which the combo box and
+// its dropped list answer once rather than once an entry (a system may have
+// thousands of families). The items are those addItem makes.
 void TComboBox::setEntries(const std::vector<core::FontEntry>& entries, int selectedIndex) {
     const QSignalBlocker blocker(this);
     clear();
+    QList<QStandardItem*> rows;
+    rows.reserve(static_cast<qsizetype>(entries.size()));
     for (const core::FontEntry& entry : entries) {
-        const int index = count();
-        addItem(QString::fromStdString(entry.name), entry.tag);
-        setItemData(index, entry.tag, kTagRole);
+        auto* item = new QStandardItem(QString::fromStdString(entry.name));
+        item->setData(entry.tag, Qt::UserRole);
+        item->setData(entry.tag, kTagRole);
+        rows.append(item);
     }
+    qobject_cast<QStandardItemModel*>(model())->invisibleRootItem()->appendRows(rows);
     setCurrentIndex(selectedIndex);
 }
 
