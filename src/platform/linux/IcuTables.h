@@ -62,8 +62,9 @@ extern const std::span<const Range> kMarks;
 extern const std::span<const Mapping> kUppercase;  // by `from`
 extern const std::span<const Mapping> kLowercase;
 extern const std::span<const NamedLanguage> kNamedLanguages;  // by name
-// By the letters' numbers: "aa" to "zz", then "aaa" to "zzz".
-extern const std::span<const std::uint16_t, kBareLanguageCount> kBareLanguages;
+// By the letters' numbers: "aa" to "zz", then "aaa" to "zzz"
+// (kBareLanguageCount of them).
+extern const std::span<const std::uint16_t> kBareLanguages;
 
 }  // namespace data
 

@@ -76,7 +76,7 @@ void writeRanges(std::ostream& out, const char* name, Test test) {
         out << "    {0x" << std::hex << first << ", 0x" << c << std::dec << "},\n";
         ++c;
     }
-    out << "};\nconst std::span<const Range> k" << name << "(k" << name << "Rows);\n\n";
+    out << "};\nconstinit const std::span<const Range> k" << name << "(k" << name << "Rows);\n\n";
 }
 
 template <typename Map>
@@ -87,7 +87,7 @@ void writeMappings(std::ostream& out, const char* name, Map map) {
             out << "    {0x" << std::hex << c << ", 0x" << to << std::dec << "},\n";
         }
     }
-    out << "};\nconst std::span<const Mapping> k" << name << "(k" << name << "Rows);\n\n";
+    out << "};\nconstinit const std::span<const Mapping> k" << name << "(k" << name << "Rows);\n\n";
 }
 
 std::string lcidLocale(uint32_t id) {
@@ -137,7 +137,8 @@ void writeLanguages(std::ostream& out) {
         out << "    {{\"" << name << "\"}, 0x" << std::hex << languageIdThroughIcu(name) << std::dec
             << "},\n";
     }
-    out << "};\nconst std::span<const NamedLanguage> kNamedLanguages(kNamedLanguageRows);\n\n";
+    out << "};\nconstinit const std::span<const NamedLanguage> kNamedLanguages("
+           "kNamedLanguageRows);\n\n";
 
     out << "constexpr std::uint16_t kBareLanguageRows[] = {";
     std::size_t count = 0;
@@ -153,8 +154,8 @@ void writeLanguages(std::ostream& out) {
             ++count;
         }
     }
-    out << "\n};\nconst std::span<const std::uint16_t, kBareLanguageCount> kBareLanguages("
-           "kBareLanguageRows);\n\n";
+    out << "\n};\nstatic_assert(std::size(kBareLanguageRows) == kBareLanguageCount);\n"
+           "constinit const std::span<const std::uint16_t> kBareLanguages(kBareLanguageRows);\n\n";
 }
 
 }  // namespace
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    out << "};\nconst std::span<const CodePageRow> kCodePages(kCodePageRows);\n\n";
+    out << "};\nconstinit const std::span<const CodePageRow> kCodePages(kCodePageRows);\n\n";
     writeRanges(out, "Graphic", [](UChar32 c) { return u_isgraph(c) != 0; });
     writeRanges(out, "Marks", [](UChar32 c) { return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0; });
     writeMappings(out, "Uppercase", [](UChar32 c) { return u_toupper(c); });
