@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <algorithm>
+#include <cstdlib>
 
 #include "Accessibility.h"
 #include "GridAccessible.h"
@@ -19,6 +21,9 @@ namespace garbolin::ui {
 namespace {
 const QString kEmpty;
 constexpr int kResizeGrip = 3;  // pixels either side of a header line
+// More texts than a table of codes shows: a source that makes ever new
+// ones cannot make the kept layouts grow without end.
+constexpr qsizetype kMostKeptTexts = 4096;
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -30,6 +35,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    // The paint event covers all it is asked for, which also lets a scroll
+    // move the pixels already drawn rather than draw the view anew.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setTracking(true);
     shape_.rowHeight = kRowHeight;
     shape_.lineWidth = kLineWidth;
@@ -42,6 +50,7 @@ void TStringGrid::setDimensions(int columns, int rows) {
     shape_.widths.assign(static_cast<std::size_t>(columns_), 64);
     shape_.rows = rows_;
     cells_.assign(static_cast<std::size_t>(columns_ * rows_), QString());
+    laidOutTexts_.clear();
     anchor_ = current_ = QPoint(0, 1);
     topRow_ = 1;
     leftOffset_ = 0;
@@ -116,7 +125,6 @@ QPoint TStringGrid::clampCell(QPoint cell) const {
 
 void TStringGrid::moveCurrent(QPoint cell, bool keepAnchor, bool raiseClick) {
     const core::GridRect before = Selection();
-    const int topRow = topRow_;
     const int leftOffset = leftOffset_;
     cell = clampCell(cell);
     current_ = cell;
@@ -124,9 +132,9 @@ void TStringGrid::moveCurrent(QPoint cell, bool keepAnchor, bool raiseClick) {
         anchor_ = cell;
     }
     scrollIntoView(cell);
-    if (topRow_ == topRow && leftOffset_ == leftOffset) {
+    if (leftOffset_ == leftOffset) {
         updateSelectionRows(before);
-    }  // a scroll repaints the whole view
+    }  // a sideways scroll repaints the whole view
     notifyCurrentCellMoved(this);
     if (raiseClick) {
         emit Click();
@@ -174,8 +182,24 @@ void TStringGrid::updateScrollBars() {
 void TStringGrid::setTopRow(int row) {
     row = std::clamp(row, 1, lastTopRow());
     if (row != topRow_) {
-        topRow_ = row;
+        showTopRow(row);
         verticalScrollBar()->setValue(row);
+    }
+}
+
+// The rows still in view keep their pixels, moved by the toolkit; only the
+// rows that come into view are drawn. The header row stays where it is.
+void TStringGrid::showTopRow(int row) {
+    const int moved = topRow_ - row;
+    if (moved == 0) {
+        return;
+    }
+    topRow_ = row;
+    const int step = shape_.step();
+    const QRect rowsArea(0, step, viewport()->width(), viewport()->height() - step);
+    if (std::abs(moved) * step < rowsArea.height()) {
+        viewport()->scroll(0, moved * step, rowsArea);
+    } else {
         viewport()->update();
     }
 }
@@ -189,9 +213,11 @@ void TStringGrid::scrollIntoView(QPoint cell) {
 }
 
 void TStringGrid::scrollContentsBy(int /*dx*/, int /*dy*/) {
-    topRow_ = std::clamp(verticalScrollBar()->value(), 1, lastTopRow());
-    leftOffset_ = horizontalScrollBar()->value();
-    viewport()->update();
+    if (horizontalScrollBar()->value() != leftOffset_) {
+        leftOffset_ = horizontalScrollBar()->value();
+        viewport()->update();
+    }
+    showTopRow(std::clamp(verticalScrollBar()->value(), 1, lastTopRow()));
 }
 
 void TStringGrid::resizeEvent(QResizeEvent* event) {
@@ -239,8 +265,7 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
     painter.fillRect(rect, background);
     painter.setPen(foreground);
     if (fixed || column != ownerDrawnColumn_) {
-        painter.drawText(rect.adjusted(2, 2, 0, 0),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Cells(column, row));
+        drawCellText(painter, rect.topLeft() + QPoint(2, 2), Cells(column, row));
     }
 
     int state = 0;
@@ -275,6 +300,25 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
         painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
     painter.setClipping(false);
+}
+
+// Each text is laid out and shaped once and kept: the same few texts are
+// drawn again with every key. The painter lays a kept text out anew when
+// its font or its scale differ from those it was laid out for.
+void TStringGrid::drawCellText(QPainter& painter, QPoint topLeft, const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    auto found = laidOutTexts_.find(text);
+    if (found == laidOutTexts_.end()) {
+        if (laidOutTexts_.size() >= kMostKeptTexts) {
+            laidOutTexts_.clear();
+        }
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        found = laidOutTexts_.insert(text, laidOut);
+    }
+    painter.drawStaticText(topLeft, *found);
 }
 
 void TStringGrid::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -112,6 +114,7 @@ class TStringGrid : public QAbstractScrollArea {
     int lastTopRow() const;
     void updateScrollBars();
     void setTopRow(int row);
+    void showTopRow(int row);
     void scrollIntoView(QPoint cell);
     // Repaints the rows a change of the selection from `before` touched.
     void updateSelectionRows(const core::GridRect& before);
@@ -121,12 +124,14 @@ class TStringGrid : public QAbstractScrollArea {
     void moveCurrent(QPoint cell, bool keepAnchor, bool raiseClick);
     QPoint clampCell(QPoint cell) const;
     void drawCell(QPainter& painter, int column, int row, const QRect& rect);
+    void drawCellText(QPainter& painter, QPoint topLeft, const QString& text);
 
     int columns_ = 0;
     int rows_ = 0;
     core::GridShape shape_;
     std::vector<QString> cells_;
     CellSource source_;
+    QHash<QString, QStaticText> laidOutTexts_;  // by text, for drawCellText
     QPoint anchor_{0, 1};
     QPoint current_{0, 1};
     int topRow_ = 1;
