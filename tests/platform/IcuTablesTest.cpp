@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tables made from ICU when building give ICU's own answers: every
 // byte of every code page, the key cap properties of every code point, the
-// language id of every locale name they hold.
+// language id of every locale name they hold, the locale of every language
+// id and every display name they hold.
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/linux/CodePage.h"
 #include "platform/linux/IcuLocales.h"
@@ -93,6 +95,42 @@ TEST(IcuTables, LanguageIdsOfLocalesAsIcuGivesThem) {
     EXPECT_EQ(languageIdOfLocale("en_US"), 0x0409);
     EXPECT_EQ(languageIdOfLocale("es"), 0x0C0A);
     EXPECT_EQ(icu_tables::data::kBareLanguages.size(), 26U * 26U + 26U * 26U * 26U);
+}
+
+TEST(IcuTables, LocalesOfLanguageIdsAsIcuGivesThem) {
+    for (std::uint32_t id = 0; id <= 0xFFFF; ++id) {
+        ASSERT_EQ(localeOfLanguageId(id), localeOfLanguageIdThroughIcu(id)) << std::hex << id;
+    }
+    // Beyond the tables (a sort order above the language), ICU itself.
+    EXPECT_EQ(localeOfLanguageId(0x10407), localeOfLanguageIdThroughIcu(0x10407));
+    EXPECT_EQ(localeOfLanguageId(0x0C0A), "es_ES");
+    EXPECT_EQ(localeOfLanguageId(0x9999), std::nullopt);
+}
+
+TEST(IcuTables, DisplayNamesAsIcuGivesThem) {
+    const auto& data = icu_tables::data::kTexts;
+    ASSERT_FALSE(icu_tables::data::kDisplayLocales.empty());
+    for (const auto& display : icu_tables::data::kDisplayLocales) {
+        const std::string displayName(display.name.data());
+        for (const std::uint32_t named : icu_tables::data::kNamedLocales) {
+            const std::string name(data.data() + named);
+            ASSERT_EQ(localeDisplayName(name, displayName),
+                      localeDisplayNameThroughIcu(name, displayName))
+                << name << " in " << displayName;
+        }
+    }
+    // Names and display languages the tables lack, left to ICU itself.
+    for (const auto& [name, display] : {std::pair{"es_ES", "de_DE"},
+                                        {"xx_YY", "en_US"},
+                                        {"en_US", "es_XX"},
+                                        {"sr_Latn_RS", "fr"}}) {
+        EXPECT_EQ(localeDisplayName(name, display), localeDisplayNameThroughIcu(name, display))
+            << name << " in " << display;
+    }
+    EXPECT_EQ(localeDisplayName("es_ES", "en_US"), "Spanish (Spain)");
+    EXPECT_EQ(localeDisplayName("en_US", "es_ES"), "Inglés (Estados Unidos)");
+    EXPECT_EQ(localeDisplayName("ast_ES", "en_US"), "Asturian (Spain)");
+    EXPECT_TRUE(icu_tables::knownLocaleDisplayName("es_ES", "es_MX").has_value());
 }
 
 }  // namespace

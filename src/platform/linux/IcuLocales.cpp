@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "IcuLibrary.h"
-#include "Locales.h"
 
 namespace garbolin::linux_backend {
 
@@ -102,7 +101,7 @@ std::uint16_t languageIdThroughIcu(const std::string& localeName) {
     return static_cast<std::uint16_t>(id);
 }
 
-std::optional<std::string> localeOfLanguageId(std::uint32_t languageId) {
+std::optional<std::string> localeOfLanguageIdThroughIcu(std::uint32_t languageId) {
     const IcuCommon* icu = IcuCommon::get();
     if (icu == nullptr) {
         return std::nullopt;
@@ -117,8 +116,8 @@ std::optional<std::string> localeOfLanguageId(std::uint32_t languageId) {
     return name;
 }
 
-std::optional<std::string> localeDisplayName(const std::string& localeName,
-                                             const std::string& displayLocale) {
+std::optional<std::string> localeDisplayNameThroughIcu(const std::string& localeName,
+                                                       const std::string& displayLocale) {
     const IcuCommon* icu = IcuCommon::get();
     const IcuDisplayNames* display = IcuDisplayNames::get();
     if (icu == nullptr || display == nullptr) {

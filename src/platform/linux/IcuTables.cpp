@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/SystemServices.h"
+
 namespace garbolin::linux_backend::icu_tables {
 
 namespace {
@@ -36,6 +38,21 @@ std::optional<std::size_t> bareLanguageIndex(std::string_view name) {
         index = index * 26 + static_cast<std::size_t>(c - 'a');
     }
     return name.size() == 2 ? index : 26 * 26 + index;
+}
+
+std::string_view textAt(std::uint32_t start) {
+    return {data::kTexts.data() + start, strlen(data::kTexts.data() + start)};
+}
+
+Known<std::string> knownText(std::uint32_t start) {
+    if (start == data::kNoText) {
+        return {};
+    }
+    return {std::string(textAt(start))};
+}
+
+std::string_view nameOf(const data::DisplayLocale& row) {
+    return {row.name.data(), strnlen(row.name.data(), row.name.size())};
 }
 
 }  // namespace
@@ -78,6 +95,52 @@ std::optional<std::uint16_t> languageIdOfKnownLocale(std::string_view name) {
         return std::nullopt;
     }
     return found->languageId;
+}
+
+std::optional<Known<std::string>> localeOfKnownLanguageId(std::uint32_t languageId) {
+    if (languageId > 0xFFFF) {
+        return std::nullopt;
+    }
+    const auto rowOf = [](std::uint32_t id) -> const data::IdLocale* {
+        const auto found = std::lower_bound(data::kIdLocales.begin(), data::kIdLocales.end(), id,
+                                            [](const data::IdLocale& row, std::uint32_t wanted) {
+                                                return row.languageId < wanted;
+                                            });
+        return found != data::kIdLocales.end() && found->languageId == id ? &*found : nullptr;
+    };
+    const data::IdLocale* row = rowOf(languageId);
+    if (row == nullptr) {
+        row = rowOf(primaryLanguageOf(languageId));
+    }
+    return row == nullptr ? Known<std::string>{} : knownText(row->locale);
+}
+
+std::optional<Known<std::string>> knownLocaleDisplayName(std::string_view localeName,
+                                                         std::string_view displayLocale) {
+    const auto display =
+        std::lower_bound(data::kDisplayLocales.begin(), data::kDisplayLocales.end(), displayLocale,
+                         [](const data::DisplayLocale& row, std::string_view wanted) {
+                             return nameOf(row) < wanted;
+                         });
+    if (display == data::kDisplayLocales.end() || nameOf(*display) != displayLocale) {
+        return std::nullopt;
+    }
+    const auto named = std::lower_bound(
+        data::kNamedLocales.begin(), data::kNamedLocales.end(), localeName,
+        [](std::uint32_t text, std::string_view wanted) { return textAt(text) < wanted; });
+    if (named == data::kNamedLocales.end() || textAt(*named) != localeName) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::uint16_t>(named - data::kNamedLocales.begin());
+    const auto overrides = data::kNameOverrides.subspan(display->overrides, display->overrideCount);
+    const auto changed = std::lower_bound(overrides.begin(), overrides.end(), index,
+                                          [](const data::NameOverride& row, std::uint16_t wanted) {
+                                              return row.namedLocale < wanted;
+                                          });
+    if (changed != overrides.end() && changed->namedLocale == index) {
+        return knownText(changed->name);
+    }
+    return knownText(data::kDisplayNames[display->names + index]);
 }
 
 }  // namespace garbolin::linux_backend::icu_tables

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "IcuLocales.h"
 #include "IcuTables.h"
@@ -107,6 +108,21 @@ std::uint16_t languageIdOfLocale(const std::string& localeName) {
         return *known;
     }
     return languageIdThroughIcu(localeName);
+}
+
+std::optional<std::string> localeOfLanguageId(std::uint32_t languageId) {
+    if (auto known = icu_tables::localeOfKnownLanguageId(languageId)) {
+        return std::move(known->answer);
+    }
+    return localeOfLanguageIdThroughIcu(languageId);
+}
+
+std::optional<std::string> localeDisplayName(const std::string& localeName,
+                                             const std::string& displayLocale) {
+    if (auto known = icu_tables::knownLocaleDisplayName(localeName, displayLocale)) {
+        return std::move(known->answer);
+    }
+    return localeDisplayNameThroughIcu(localeName, displayLocale);
 }
 
 }  // namespace garbolin::linux_backend

@@ -7,15 +7,21 @@
 #include <unicode/uloc.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../IcuLocales.h"
+#include "platform/SystemServices.h"
 
 namespace {
 
@@ -158,6 +164,141 @@ void writeLanguages(std::ostream& out) {
            "constinit const std::span<const std::uint16_t> kBareLanguages(kBareLanguageRows);\n\n";
 }
 
+// The texts of the tables, each written once, each ended by a zero.
+class Texts {
+  public:
+    std::uint32_t add(const std::string& text) {
+        const auto [where, added] = starts_.try_emplace(text, static_cast<std::uint32_t>(size_));
+        if (added) {
+            texts_.push_back(text);
+            size_ += text.size() + 1;
+        }
+        return where->second;
+    }
+    std::uint32_t add(const std::optional<std::string>& text) {
+        return text ? add(*text) : 0xFFFFFFFF;
+    }
+
+    // As octal escapes where a byte is not a plain letter or digit, so
+    // that no escape runs into the next character.
+    void write(std::ostream& out) const {
+        out << "constexpr char kTextRows[] =";
+        for (const std::string& text : texts_) {
+            out << "\n    \"";
+            for (const char c : text + '\0') {
+                const auto byte = static_cast<unsigned char>(c);
+                if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                    (byte >= '0' && byte <= '9') || byte == '_' || byte == ' ') {
+                    out << c;
+                } else {
+                    out << '\\' << static_cast<char>('0' + (byte >> 6))
+                        << static_cast<char>('0' + ((byte >> 3) & 7))
+                        << static_cast<char>('0' + (byte & 7));
+                }
+            }
+            out << '"';
+        }
+        out << (texts_.empty() ? " \"\"" : "") << ";\n"
+            << "constinit const std::span<const char> kTexts(kTextRows);\n\n";
+    }
+
+  private:
+    std::map<std::string, std::uint32_t> starts_;
+    std::vector<std::string> texts_;
+    std::size_t size_ = 0;
+};
+
+// The ids whose locale their primary language's does not tell.
+void writeIdLocales(std::ostream& out, Texts& texts) {
+    using garbolin::linux_backend::localeOfLanguageIdThroughIcu;
+    out << "constexpr IdLocale kIdLocaleRows[] = {\n";
+    for (uint32_t id = 0; id <= 0xFFFF; ++id) {
+        const auto locale = localeOfLanguageIdThroughIcu(id);
+        const uint32_t primary = garbolin::primaryLanguageOf(id);
+        if (primary == id ? locale.has_value() : locale != localeOfLanguageIdThroughIcu(primary)) {
+            out << "    {0x" << std::hex << id << std::dec << ", " << texts.add(locale) << "},\n";
+        }
+    }
+    out << "};\nconstinit const std::span<const IdLocale> kIdLocales(kIdLocaleRows);\n\n";
+}
+
+// The locales whose names are the program's own languages, English and
+// Spanish, in each place ICU knows.
+std::vector<std::string> displayLocaleNames() {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < uloc_countAvailable(); ++i) {
+        const std::string name = uloc_getAvailable(i);
+        const std::string language = name.substr(0, name.find('_'));
+        if ((language == "en" || language == "es") && name.size() < 16) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void writeDisplayNames(std::ostream& out, Texts& texts) {
+    using garbolin::linux_backend::localeDisplayNameThroughIcu;
+    const std::set<std::string> named = knownLocaleNames();
+    out << "constexpr std::uint32_t kNamedLocaleRows[] = {";
+    std::size_t count = 0;
+    for (const std::string& name : named) {
+        out << (count++ % 12 == 0 ? "\n    " : " ") << texts.add(name) << ',';
+    }
+    out << "\n};\nconstinit const std::span<const std::uint32_t> kNamedLocales("
+           "kNamedLocaleRows);\n\n";
+
+    // A place names locales mostly as its language does: its own names are
+    // written as overrides, and places that name them alike share them.
+    const auto namesIn = [&](const std::string& display) {
+        std::vector<std::uint32_t> list;
+        for (const std::string& name : named) {
+            list.push_back(texts.add(localeDisplayNameThroughIcu(name, display)));
+        }
+        return list;
+    };
+    const std::map<std::string, std::vector<std::uint32_t>> languageNames = {{"en", namesIn("en")},
+                                                                             {"es", namesIn("es")}};
+    std::map<std::vector<std::pair<std::uint16_t, std::uint32_t>>, std::uint32_t> overrideStarts;
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> overrides;
+    out << "constexpr DisplayLocale kDisplayLocaleRows[] = {\n";
+    for (const std::string& display : displayLocaleNames()) {
+        const std::string language = display.substr(0, display.find('_'));
+        const std::vector<std::uint32_t>& base = languageNames.at(language);
+        const std::vector<std::uint32_t> list = namesIn(display);
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> own;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i] != base[i]) {
+                own.emplace_back(static_cast<std::uint16_t>(i), list[i]);
+            }
+        }
+        const auto [where, added] =
+            overrideStarts.try_emplace(own, static_cast<std::uint32_t>(overrides.size()));
+        if (added) {
+            overrides.insert(overrides.end(), own.begin(), own.end());
+        }
+        out << "    {{\"" << display << "\"}, " << (language == "en" ? 0 : base.size()) << ", "
+            << where->second << ", " << own.size() << "},\n";
+    }
+    out << "};\nconstinit const std::span<const DisplayLocale> kDisplayLocales("
+           "kDisplayLocaleRows);\n\n";
+    out << "constexpr std::uint32_t kDisplayNameRows[] = {";
+    count = 0;
+    for (const char* language : {"en", "es"}) {
+        for (const std::uint32_t text : languageNames.at(language)) {
+            out << (count++ % 12 == 0 ? "\n    " : " ") << text << ',';
+        }
+    }
+    out << "\n};\nconstinit const std::span<const std::uint32_t> kDisplayNames("
+           "kDisplayNameRows);\n\n";
+    out << "constexpr NameOverride kNameOverrideRows[] = {\n";
+    for (const auto& [index, text] : overrides) {
+        out << "    {" << index << ", " << text << "},\n";
+    }
+    out << "};\nconstinit const std::span<const NameOverride> kNameOverrides("
+           "kNameOverrideRows);\n\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +323,10 @@ int main(int argc, char** argv) {
     writeMappings(out, "Uppercase", [](UChar32 c) { return u_toupper(c); });
     writeMappings(out, "Lowercase", [](UChar32 c) { return u_tolower(c); });
     writeLanguages(out);
+    Texts texts;
+    writeIdLocales(out, texts);
+    writeDisplayNames(out, texts);
+    texts.write(out);
     out << "}  // namespace garbolin::linux_backend::icu_tables::data\n";
 
     // Written whole or not at all, so that a failed run leaves no table
