@@ -82,11 +82,25 @@ TEST(IcuTables, KeyCapPropertiesOfEveryCodePointAsIcuGivesThem) {
 }
 
 TEST(IcuTables, LanguageIdsOfLocalesAsIcuGivesThem) {
-    for (const auto& row : icu_tables::data::kNamedLanguages) {
-        const std::string name(row.name.data());
+    for (const auto& row : icu_tables::data::kNamedLocales) {
+        const std::string name(icu_tables::data::kTexts.data() + row.name);
         ASSERT_EQ(languageIdOfLocale(name), languageIdThroughIcu(name)) << name;
     }
-    // The bare languages, and names the tables lack (left to ICU itself).
+    for (const std::size_t letters : {2U, 3U}) {
+        std::string name(letters, 'a');
+        while (true) {
+            ASSERT_EQ(languageIdOfLocale(name), languageIdThroughIcu(name)) << name;
+            std::size_t i = letters;
+            while (i > 0 && name[i - 1] == 'z') {
+                name[--i] = 'a';
+            }
+            if (i == 0) {
+                break;
+            }
+            ++name[i - 1];
+        }
+    }
+    // Names the tables lack, left to ICU itself.
     for (const char* name : {"es", "en", "sr", "uz", "ast", "zzz", "xx", "es_ES_X", "Es_es",
                              "sr_Latn_RS", "sr_Cyrl_RS", "uz_UZ", "xx_YY", "en_150", "de_AT"}) {
         EXPECT_EQ(languageIdOfLocale(name), languageIdThroughIcu(name)) << name;
@@ -94,7 +108,6 @@ TEST(IcuTables, LanguageIdsOfLocalesAsIcuGivesThem) {
     EXPECT_EQ(languageIdOfLocale("es_ES"), 0x0C0A);
     EXPECT_EQ(languageIdOfLocale("en_US"), 0x0409);
     EXPECT_EQ(languageIdOfLocale("es"), 0x0C0A);
-    EXPECT_EQ(icu_tables::data::kBareLanguages.size(), 26U * 26U + 26U * 26U * 26U);
 }
 
 TEST(IcuTables, LocalesOfLanguageIdsAsIcuGivesThem) {
@@ -112,8 +125,8 @@ TEST(IcuTables, DisplayNamesAsIcuGivesThem) {
     ASSERT_FALSE(icu_tables::data::kDisplayLocales.empty());
     for (const auto& display : icu_tables::data::kDisplayLocales) {
         const std::string displayName(display.name.data());
-        for (const std::uint32_t named : icu_tables::data::kNamedLocales) {
-            const std::string name(data.data() + named);
+        for (const auto& named : icu_tables::data::kNamedLocales) {
+            const std::string name(data.data() + named.name);
             ASSERT_EQ(localeDisplayName(name, displayName),
                       localeDisplayNameThroughIcu(name, displayName))
                 << name << " in " << displayName;

@@ -24,11 +24,7 @@ char32_t mapped(std::span<const data::Mapping> mappings, char32_t c) {
     return found != mappings.end() && found->from == c ? found->to : c;
 }
 
-std::string_view nameOf(const data::NamedLanguage& row) {
-    return {row.name.data(), strnlen(row.name.data(), row.name.size())};
-}
-
-std::optional<std::size_t> bareLanguageIndex(std::string_view name) {
+std::optional<std::uint16_t> bareLanguageNumber(std::string_view name) {
     if (name.size() < 2 || name.size() > 3 ||
         !std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
         return std::nullopt;
@@ -37,7 +33,7 @@ std::optional<std::size_t> bareLanguageIndex(std::string_view name) {
     for (const char c : name) {
         index = index * 26 + static_cast<std::size_t>(c - 'a');
     }
-    return name.size() == 2 ? index : 26 * 26 + index;
+    return static_cast<std::uint16_t>(name.size() == 2 ? index : 26 * 26 + index);
 }
 
 std::string_view textAt(std::uint32_t start) {
@@ -49,6 +45,15 @@ Known<std::string> knownText(std::uint32_t start) {
         return {};
     }
     return {std::string(textAt(start))};
+}
+
+const data::NamedLocale* namedLocale(std::string_view name) {
+    const auto found =
+        std::lower_bound(data::kNamedLocales.begin(), data::kNamedLocales.end(), name,
+                         [](const data::NamedLocale& row, std::string_view wanted) {
+                             return textAt(row.name) < wanted;
+                         });
+    return found != data::kNamedLocales.end() && textAt(found->name) == name ? &*found : nullptr;
 }
 
 std::string_view nameOf(const data::DisplayLocale& row) {
@@ -83,18 +88,20 @@ char32_t toLower(char32_t c) {
 }
 
 std::optional<std::uint16_t> languageIdOfKnownLocale(std::string_view name) {
-    if (const auto index = bareLanguageIndex(name)) {
-        return data::kBareLanguages[*index];
+    if (const auto number = bareLanguageNumber(name)) {
+        const auto found =
+            std::lower_bound(data::kBareLanguages.begin(), data::kBareLanguages.end(), *number,
+                             [](const data::BareLanguage& row, std::uint16_t wanted) {
+                                 return row.number < wanted;
+                             });
+        return found != data::kBareLanguages.end() && found->number == *number ? found->languageId
+                                                                               : 0;
     }
-    const auto found =
-        std::lower_bound(data::kNamedLanguages.begin(), data::kNamedLanguages.end(), name,
-                         [](const data::NamedLanguage& row, std::string_view wanted) {
-                             return nameOf(row) < wanted;
-                         });
-    if (found == data::kNamedLanguages.end() || nameOf(*found) != name) {
+    const data::NamedLocale* named = namedLocale(name);
+    if (named == nullptr) {
         return std::nullopt;
     }
-    return found->languageId;
+    return named->languageId;
 }
 
 std::optional<Known<std::string>> localeOfKnownLanguageId(std::uint32_t languageId) {
@@ -125,13 +132,11 @@ std::optional<Known<std::string>> knownLocaleDisplayName(std::string_view locale
     if (display == data::kDisplayLocales.end() || nameOf(*display) != displayLocale) {
         return std::nullopt;
     }
-    const auto named = std::lower_bound(
-        data::kNamedLocales.begin(), data::kNamedLocales.end(), localeName,
-        [](std::uint32_t text, std::string_view wanted) { return textAt(text) < wanted; });
-    if (named == data::kNamedLocales.end() || textAt(*named) != localeName) {
+    const data::NamedLocale* named = namedLocale(localeName);
+    if (named == nullptr) {
         return std::nullopt;
     }
-    const auto index = static_cast<std::uint16_t>(named - data::kNamedLocales.begin());
+    const auto index = static_cast<std::uint16_t>(named - data::kNamedLocales.data());
     const auto overrides = data::kNameOverrides.subspan(display->overrides, display->overrideCount);
     const auto changed = std::lower_bound(overrides.begin(), overrides.end(), index,
                                           [](const data::NameOverride& row, std::uint16_t wanted) {

@@ -67,8 +67,10 @@ struct Mapping {
     char32_t from;
     char32_t to;
 };
-struct NamedLanguage {
-    std::array<char, 24> name;  // zero-padded
+// A bare language of two or three small letters that has an id (by the
+// letters' numbers: "aa" to "zz", then "aaa" to "zzz").
+struct BareLanguage {
+    std::uint16_t number;
     std::uint16_t languageId;
 };
 
@@ -81,6 +83,10 @@ inline constexpr std::uint32_t kNoText = 0xFFFFFFFF;
 struct IdLocale {
     std::uint16_t languageId;
     std::uint32_t locale;  // text
+};
+struct NamedLocale {
+    std::uint32_t name;  // text
+    std::uint16_t languageId;
 };
 struct NameOverride {
     std::uint16_t namedLocale;  // index in kNamedLocales
@@ -95,20 +101,15 @@ struct DisplayLocale {
     std::uint32_t overrideCount;
 };
 
-inline constexpr std::size_t kBareLanguageCount = 26 * 26 + 26 * 26 * 26;
-
 extern const std::span<const CodePageRow> kCodePages;
 extern const std::span<const Range> kGraphic;  // in order, apart
 extern const std::span<const Range> kMarks;
 extern const std::span<const Mapping> kUppercase;  // by `from`
 extern const std::span<const Mapping> kLowercase;
-extern const std::span<const NamedLanguage> kNamedLanguages;  // by name
-// By the letters' numbers: "aa" to "zz", then "aaa" to "zzz"
-// (kBareLanguageCount of them).
-extern const std::span<const std::uint16_t> kBareLanguages;
+extern const std::span<const BareLanguage> kBareLanguages;  // by number
 extern const std::span<const char> kTexts;
 extern const std::span<const IdLocale> kIdLocales;            // by id
-extern const std::span<const std::uint32_t> kNamedLocales;    // texts, by name
+extern const std::span<const NamedLocale> kNamedLocales;      // by name
 extern const std::span<const DisplayLocale> kDisplayLocales;  // by name
 // For English and Spanish, the name of every locale of kNamedLocales, in
 // its order (texts).

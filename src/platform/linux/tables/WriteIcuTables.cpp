@@ -119,49 +119,26 @@ std::set<std::string> knownLocaleNames() {
     return names;
 }
 
-bool isBareLanguage(const std::string& name) {
-    if (name.size() < 2 || name.size() > 3) {
-        return false;
-    }
-    for (const char c : name) {
-        if (c < 'a' || c > 'z') {
-            return false;
-        }
-    }
-    return true;
-}
-
-void writeLanguages(std::ostream& out) {
+// The ids of the bare languages of two or three small letters, where ICU
+// gives one.
+void writeBareLanguages(std::ostream& out) {
     using garbolin::linux_backend::languageIdThroughIcu;
-    out << "constexpr NamedLanguage kNamedLanguageRows[] = {\n";
-    for (const std::string& name : knownLocaleNames()) {
-        // Bare languages are in the table below; a name that does not fit
-        // is left to ICU.
-        if (isBareLanguage(name) || name.size() >= 24 || name.find('"') != std::string::npos) {
-            continue;
-        }
-        out << "    {{\"" << name << "\"}, 0x" << std::hex << languageIdThroughIcu(name) << std::dec
-            << "},\n";
-    }
-    out << "};\nconstinit const std::span<const NamedLanguage> kNamedLanguages("
-           "kNamedLanguageRows);\n\n";
-
-    out << "constexpr std::uint16_t kBareLanguageRows[] = {";
-    std::size_t count = 0;
+    out << "constexpr BareLanguage kBareLanguageRows[] = {\n";
+    int number = 0;
     for (int letters = 2; letters <= 3; ++letters) {
         const int total = letters == 2 ? 26 * 26 : 26 * 26 * 26;
-        for (int index = 0; index < total; ++index) {
+        for (int index = 0; index < total; ++index, ++number) {
             std::string name(static_cast<std::size_t>(letters), 'a');
             for (int i = letters - 1, rest = index; i >= 0; --i, rest /= 26) {
                 name[static_cast<std::size_t>(i)] = static_cast<char>('a' + rest % 26);
             }
-            out << (count % 12 == 0 ? "\n    " : " ") << "0x" << std::hex
-                << languageIdThroughIcu(name) << std::dec << ',';
-            ++count;
+            if (const std::uint16_t id = languageIdThroughIcu(name); id != 0) {
+                out << "    {" << number << ", 0x" << std::hex << id << std::dec << "},\n";
+            }
         }
     }
-    out << "\n};\nstatic_assert(std::size(kBareLanguageRows) == kBareLanguageCount);\n"
-           "constinit const std::span<const std::uint16_t> kBareLanguages(kBareLanguageRows);\n\n";
+    out << "};\nconstinit const std::span<const BareLanguage> kBareLanguages("
+           "kBareLanguageRows);\n\n";
 }
 
 // The texts of the tables, each written once, each ended by a zero.
@@ -240,13 +217,12 @@ std::vector<std::string> displayLocaleNames() {
 void writeDisplayNames(std::ostream& out, Texts& texts) {
     using garbolin::linux_backend::localeDisplayNameThroughIcu;
     const std::set<std::string> named = knownLocaleNames();
-    out << "constexpr std::uint32_t kNamedLocaleRows[] = {";
-    std::size_t count = 0;
+    out << "constexpr NamedLocale kNamedLocaleRows[] = {\n";
     for (const std::string& name : named) {
-        out << (count++ % 12 == 0 ? "\n    " : " ") << texts.add(name) << ',';
+        out << "    {" << texts.add(name) << ", 0x" << std::hex
+            << garbolin::linux_backend::languageIdThroughIcu(name) << std::dec << "},\n";
     }
-    out << "\n};\nconstinit const std::span<const std::uint32_t> kNamedLocales("
-           "kNamedLocaleRows);\n\n";
+    out << "};\nconstinit const std::span<const NamedLocale> kNamedLocales(kNamedLocaleRows);\n\n";
 
     // A place names locales mostly as its language does: its own names are
     // written as overrides, and places that name them alike share them.
@@ -283,7 +259,7 @@ void writeDisplayNames(std::ostream& out, Texts& texts) {
     out << "};\nconstinit const std::span<const DisplayLocale> kDisplayLocales("
            "kDisplayLocaleRows);\n\n";
     out << "constexpr std::uint32_t kDisplayNameRows[] = {";
-    count = 0;
+    std::size_t count = 0;
     for (const char* language : {"en", "es"}) {
         for (const std::uint32_t text : languageNames.at(language)) {
             out << (count++ % 12 == 0 ? "\n    " : " ") << text << ',';
@@ -322,7 +298,7 @@ int main(int argc, char** argv) {
     writeRanges(out, "Marks", [](UChar32 c) { return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0; });
     writeMappings(out, "Uppercase", [](UChar32 c) { return u_toupper(c); });
     writeMappings(out, "Lowercase", [](UChar32 c) { return u_tolower(c); });
-    writeLanguages(out);
+    writeBareLanguages(out);
     Texts texts;
     writeIdLocales(out, texts);
     writeDisplayNames(out, texts);
