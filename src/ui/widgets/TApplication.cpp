@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TApplication.h"
 
+#include <QThreadPool>
+
 #include "TMessageBox.h"
 
 namespace garbolin::ui {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The toolkit splits a fill of many lines (a scroll bar's groove) over
+    // a pool of threads, one a piece, each with a stack and a heap of its
+    // own; the window's fills are small, and one thread does them as fast.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
