@@ -26,6 +26,37 @@ constexpr int kResizeGrip = 3;  // pixels either side of a header line
 constexpr qsizetype kMostKeptTexts = 4096;
 }  // namespace
 
+void CellTexts::draw(QPainter& painter, const QRect& rect, const QString& text) {
+    // Characters that drawText turns into spaces or draws by rules of its
+    // own are left to it, as are texts that do not fit: it clips those.
+    if (text.isEmpty()) {
+        return;
+    }
+    if (std::any_of(text.begin(), text.end(), [](QChar ch) { return !ch.isPrint(); })) {
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        return;
+    }
+    if (painter.font() != font_ || texts_.size() >= kMostKeptTexts) {
+        texts_.clear();
+        font_ = painter.font();
+    }
+    auto found = texts_.find(text);
+    if (found == texts_.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        const QTransform device = painter.deviceTransform();
+        laidOut.prepare(QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0),
+                        font_);
+        found = texts_.insert(text, laidOut);
+    }
+    const QSizeF size = found->size();
+    if (size.width() > rect.width() || size.height() > rect.height()) {
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        return;
+    }
+    painter.drawStaticText(rect.topLeft(), *found);
+}
+
 TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     installAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
@@ -50,7 +81,7 @@ void TStringGrid::setDimensions(int columns, int rows) {
     shape_.widths.assign(static_cast<std::size_t>(columns_), 64);
     shape_.rows = rows_;
     cells_.assign(static_cast<std::size_t>(columns_ * rows_), QString());
-    laidOutTexts_.clear();
+    texts_.clear();
     anchor_ = current_ = QPoint(0, 1);
     topRow_ = 1;
     leftOffset_ = 0;
@@ -265,7 +296,7 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
     painter.fillRect(rect, background);
     painter.setPen(foreground);
     if (fixed || column != ownerDrawnColumn_) {
-        drawCellText(painter, rect.topLeft() + QPoint(2, 2), Cells(column, row));
+        texts_.draw(painter, rect.adjusted(2, 2, 0, 0), Cells(column, row));
     }
 
     int state = 0;
@@ -282,8 +313,8 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
     emit DrawCell(column, row, rect, state);
     canvas_ = nullptr;
 
-    painter.setClipRect(rect);
     if (fixed) {
+        painter.setClipRect(rect);
         painter.setPen(pal.color(QPalette::Light));
         painter.drawLine(rect.topLeft(), rect.topRight());
         painter.drawLine(rect.topLeft(), rect.bottomLeft());
@@ -291,6 +322,7 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomRight());
     } else if (focused) {
+        painter.setClipRect(rect);
         // Two pixels wide, so that the dotted mark stands out enough.
         QPen pen(pal.color(QPalette::Active, QPalette::HighlightedText));
         pen.setStyle(Qt::DotLine);
@@ -300,25 +332,6 @@ void TStringGrid::drawCell(QPainter& painter, int column, int row, const QRect& 
         painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
     painter.setClipping(false);
-}
-
-// Each text is laid out and shaped once and kept: the same few texts are
-// drawn again with every key. The painter lays a kept text out anew when
-// its font or its scale differ from those it was laid out for.
-void TStringGrid::drawCellText(QPainter& painter, QPoint topLeft, const QString& text) {
-    if (text.isEmpty()) {
-        return;
-    }
-    auto found = laidOutTexts_.find(text);
-    if (found == laidOutTexts_.end()) {
-        if (laidOutTexts_.size() >= kMostKeptTexts) {
-            laidOutTexts_.clear();
-        }
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        found = laidOutTexts_.insert(text, laidOut);
-    }
-    painter.drawStaticText(topLeft, *found);
 }
 
 void TStringGrid::paintEvent(QPaintEvent* event) {

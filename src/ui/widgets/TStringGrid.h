@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QHash>
 #include <QStaticText>
 #include <QString>
@@ -16,6 +17,21 @@ class QPainter;
 namespace garbolin::ui {
 
 class TPopupMenu;
+
+// Texts drawn as QPainter::drawText(rect, Qt::AlignLeft | Qt::AlignTop |
+// Qt::TextSingleLine, text) draws them, each laid out and shaped only the
+// first time and kept: a grid draws the same few texts again and again.
+// The kept texts are dropped when the painter's font changes; a change of
+// its scale has them laid out anew.
+class CellTexts {
+  public:
+    void draw(QPainter& painter, const QRect& rect, const QString& text);
+    void clear() { texts_.clear(); }
+
+  private:
+    QFont font_;
+    QHash<QString, QStaticText> texts_;
+};
 
 // States of a cell passed to the draw-cell event.
 enum TGridDrawState : int {
@@ -124,14 +140,13 @@ class TStringGrid : public QAbstractScrollArea {
     void moveCurrent(QPoint cell, bool keepAnchor, bool raiseClick);
     QPoint clampCell(QPoint cell) const;
     void drawCell(QPainter& painter, int column, int row, const QRect& rect);
-    void drawCellText(QPainter& painter, QPoint topLeft, const QString& text);
 
     int columns_ = 0;
     int rows_ = 0;
     core::GridShape shape_;
     std::vector<QString> cells_;
     CellSource source_;
-    QHash<QString, QStaticText> laidOutTexts_;  // by text, for drawCellText
+    CellTexts texts_;
     QPoint anchor_{0, 1};
     QPoint current_{0, 1};
     int topRow_ = 1;
