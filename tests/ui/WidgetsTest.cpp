@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 
 #include "TestPrinting.h"
 #include "widgets/StandInFonts.h"
@@ -20,6 +22,7 @@
 #include "widgets/TStringGrid.h"
 
 using garbolin::core::GridRect;
+using garbolin::ui::CellTexts;
 using garbolin::ui::TComboBox;
 using garbolin::ui::TPanel;
 using garbolin::ui::TStatusBar;
@@ -183,10 +186,61 @@ class WidgetsTest : public QObject {
             grid->viewport()->update();
             QCOMPARE(screen(), moved);
         }
+        // Scrolls, by a row and by more, with the keys and the scroll bar:
+        // the rows kept in view are moved, not drawn again.
+        for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp,
+                        Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+            QTest::keyClick(grid, static_cast<Qt::Key>(key));
+            const QImage moved = screen();
+            grid->viewport()->update();
+            QCOMPARE(screen(), moved);
+        }
+        for (int top : {3, 5, 4, 20, 19, 1}) {
+            grid->verticalScrollBar()->setValue(top);
+            QCOMPARE(grid->TopRow(), top);
+            const QImage scrolled = screen();
+            grid->viewport()->update();
+            QCOMPARE(screen(), scrolled);
+        }
         grid->setSelection(QPoint(0, 2), QPoint(2, 4));
         const QImage selected = screen();
         grid->viewport()->update();
         QCOMPARE(screen(), selected);
+    }
+
+    // The kept layouts draw what drawText draws, the first time and
+    // again, and after a change of the font.
+    void cellTextsDrawAsDrawText() {
+        const QRect rect(4, 2, 60, 21);
+        auto picture = [&](const QFont& font, const std::function<void(QPainter&)>& draw) {
+            QImage image(80, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            draw(painter);
+            return image;
+        };
+        QFont small;
+        small.setPixelSize(12);
+        QFont large = small;
+        large.setPixelSize(17);
+        large.setItalic(true);
+        CellTexts texts;
+        for (const QString& text :
+             {QStringLiteral("0110 1011"), QStringLiteral("Shift+j"), QStringLiteral("fij"),
+              QStringLiteral("a\tb"), QStringLiteral("\r"), QStringLiteral("x\ny"),
+              QString(QChar(0x85)), QStringLiteral("a text far too long for its cell"),
+              QString()}) {
+            for (const QFont& font : {small, small, large, small}) {
+                const QImage expected = picture(font, [&](QPainter& painter) {
+                    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+                });
+                const QImage drawn =
+                    picture(font, [&](QPainter& painter) { texts.draw(painter, rect, text); });
+                QVERIFY2(drawn == expected, qPrintable(text + " at " + font.toString()));
+            }
+        }
     }
 
     void headerCellsAreNeverSelected() {
