@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -52,6 +55,13 @@ void reportDisplayFailure(QtMsgType type, const QMessageLogContext& /*context*/,
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One heap for every thread: the few threads that start with the window
+    // (fontconfig's reading, the toolkit's event reader, its bus and its
+    // pool) allocate little, and a heap of their own each would keep apart
+    // what they free.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     garbolin::app::secureProcessEnvironment();
     if (const auto reason = garbolin::app::missingDisplayReason(garbolin::processEnvironment())) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
