@@ -40,14 +40,21 @@ void CellTexts::draw(QPainter& painter, const QRect& rect, const QString& text) 
         texts_.clear();
         font_ = painter.font();
     }
+    // Laid out for keeping only when drawn a second time: that costs more
+    // than drawText, and many texts show once (a jump across the table).
     auto found = texts_.find(text);
     if (found == texts_.end()) {
+        texts_.insert(text, QStaticText());
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        return;
+    }
+    if (found->text().isEmpty()) {
         QStaticText laidOut(text);
         laidOut.setTextFormat(Qt::PlainText);
         const QTransform device = painter.deviceTransform();
         laidOut.prepare(QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0),
                         font_);
-        found = texts_.insert(text, laidOut);
+        *found = laidOut;
     }
     const QSizeF size = found->size();
     if (size.width() > rect.width() || size.height() > rect.height()) {

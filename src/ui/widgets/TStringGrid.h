@@ -19,8 +19,9 @@ namespace garbolin::ui {
 class TPopupMenu;
 
 // Texts drawn as QPainter::drawText(rect, Qt::AlignLeft | Qt::AlignTop |
-// Qt::TextSingleLine, text) draws them, each laid out and shaped only the
-// first time and kept: a grid draws the same few texts again and again.
+// Qt::TextSingleLine, text) draws them; from its second drawing on, a text
+// is laid out and shaped once and kept: a grid draws the same few texts
+// again and again.
 // The kept texts are dropped when the painter's font changes; a change of
 // its scale has them laid out anew.
 class CellTexts {
