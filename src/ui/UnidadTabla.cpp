@@ -444,8 +444,6 @@ void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, int Stat
         canvas->setPen(readableTextColour(
             (State & gdSelected) ? QColor(255, 255, 255) : QColor(0, 0, 128), background.color()));
         canvas->fillRect(Rect, background);
-        canvas->setBackgroundMode(Qt::OpaqueMode);
-        canvas->setBackground(background);
         drawCharacter_(*canvas, Rect.adjusted(10, 0, 0, 0),
                        StringGrid1->Cells(core::kCharacterColumn, ARow));
     } catch (...) {

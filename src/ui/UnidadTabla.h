@@ -127,9 +127,10 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;
     bool idlePrepared_ = false;  // the preview made ready after the first paint
-    CharacterDrawing drawCharacter_ = [](QPainter& painter, const QRect& rect,
-                                         const QString& text) {
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    CellTexts characterTexts_;   // the character column's, in the chosen font
+    CharacterDrawing drawCharacter_ = [this](QPainter& painter, const QRect& rect,
+                                             const QString& text) {
+        characterTexts_.draw(painter, rect, text);
     };
     bool drawFailed_ = false;  // a cell of the character column failed to draw
     bool activatedOnce_ = false;

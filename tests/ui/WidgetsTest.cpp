@@ -212,12 +212,15 @@ class WidgetsTest : public QObject {
     // again, and after a change of the font.
     void cellTextsDrawAsDrawText() {
         const QRect rect(4, 2, 60, 21);
-        auto picture = [&](const QFont& font, const std::function<void(QPainter&)>& draw) {
+        auto picture = [&](const QFont& font, Qt::BGMode mode,
+                           const std::function<void(QPainter&)>& draw) {
             QImage image(80, 30, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setFont(font);
             painter.setPen(Qt::black);
+            painter.setBackgroundMode(mode);
+            painter.setBackground(QColor(255, 255, 200));
             draw(painter);
             return image;
         };
@@ -232,12 +235,15 @@ class WidgetsTest : public QObject {
               QStringLiteral("a\tb"), QStringLiteral("\r"), QStringLiteral("x\ny"),
               QString(QChar(0x85)), QStringLiteral("a text far too long for its cell"),
               QString()}) {
-            for (const QFont& font : {small, small, large, small}) {
-                const QImage expected = picture(font, [&](QPainter& painter) {
+            for (const auto& [font, mode] :
+                 {std::pair(small, Qt::TransparentMode), std::pair(small, Qt::TransparentMode),
+                  std::pair(small, Qt::OpaqueMode), std::pair(large, Qt::TransparentMode),
+                  std::pair(small, Qt::TransparentMode)}) {
+                const QImage expected = picture(font, mode, [&](QPainter& painter) {
                     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
                 });
-                const QImage drawn =
-                    picture(font, [&](QPainter& painter) { texts.draw(painter, rect, text); });
+                const QImage drawn = picture(
+                    font, mode, [&](QPainter& painter) { texts.draw(painter, rect, text); });
                 QVERIFY2(drawn == expected, qPrintable(text + " at " + font.toString()));
             }
         }

@@ -32,7 +32,9 @@ void CellTexts::draw(QPainter& painter, const QRect& rect, const QString& text) 
     if (text.isEmpty()) {
         return;
     }
-    if (std::any_of(text.begin(), text.end(), [](QChar ch) { return !ch.isPrint(); })) {
+    // A kept text is drawn without the opaque background drawText gives it.
+    if (painter.backgroundMode() == Qt::OpaqueMode ||
+        std::any_of(text.begin(), text.end(), [](QChar ch) { return !ch.isPrint(); })) {
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         return;
     }
