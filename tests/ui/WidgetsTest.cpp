@@ -3,6 +3,7 @@
 // status bar's tab alignment, the hint lookup, the font list, the panel.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -470,8 +471,18 @@ class WidgetsTest : public QObject {
         QImage image(list.size(), QImage::Format_RGB32);
         list.render(&image);
         QCOMPARE(drawn, std::vector<int>{0});
+        // The dropped list is made when first dropped, in the box's font of
+        // then, however often the font changed before.
+        QFont font = list.font();
+        font.setPointSize(font.pointSize() + 3);
+        list.setFont(font);
+        QVERIFY(list.findChild<QAbstractItemView*>() == nullptr);
+        list.show();
+        list.showPopup();
+        QCOMPARE(list.view()->font(), font);
         QStyleOptionViewItem option;
         QCOMPARE(list.itemDelegate()->sizeHint(option, list.model()->index(1, 0)).height(), 16);
+        list.hidePopup();
     }
 
     void panelShowsAcceleratorMarkersAsWindowsDoes_data() {

@@ -50,9 +50,33 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
+}
+
+// The dropped list (its view, frame and scroll bars) is made when it is
+// first dropped, not with the window.
+void TComboBox::showPopup() {
+    prepareList();
+    QComboBox::showPopup();
+}
+
+void TComboBox::prepareList() {
+    if (listPrepared_) {
+        return;
+    }
+    listPrepared_ = true;
     setItemDelegate(new OwnerDrawDelegate(this));
     view()->setTextElideMode(Qt::ElideNone);
-    connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
+}
+
+void TComboBox::changeEvent(QEvent* event) {
+    // The toolkit hands a new font on to the dropped list, making the list
+    // to do so; a list not yet made takes the box's font when it is made.
+    if (event->type() == QEvent::FontChange && findChild<QAbstractItemView*>() == nullptr) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 std::vector<core::FontEntry> TComboBox::entries() const {

@@ -47,6 +47,8 @@ class TComboBox : public QComboBox {
     // Prepares the painter and raises DrawItem for one entry.
     void drawEntry(QPainter& painter, int index, const QRect& rect, int state);
 
+    void showPopup() override;
+
   signals:
     void Click();
     void DrawItem(int index, const QRect& rect, int state);
@@ -55,11 +57,14 @@ class TComboBox : public QComboBox {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void drawField(QPainter& painter, int index, const QRect& field);
+    void prepareList();
 
     QPainter* canvas_ = nullptr;
+    bool listPrepared_ = false;
 };
 
 }  // namespace garbolin::ui
