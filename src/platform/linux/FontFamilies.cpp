@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontFamilies.h"
 
-#include <dlfcn.h>
-
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+
+#include "LoadedLibrary.h"
 
 namespace garbolin::linux_backend {
 
@@ -34,28 +34,20 @@ struct Fontconfig {
 
   private:
     static std::unique_ptr<const Fontconfig> load() {
-        void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            return nullptr;
-        }
-        auto calls = std::make_unique<Fontconfig>();
-        bool complete = true;
-        auto bind = [&](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-            complete = complete && call != nullptr;
-        };
-        bind(calls->init, "FcInit");
-        bind(calls->patternCreate, "FcPatternCreate");
-        bind(calls->patternDestroy, "FcPatternDestroy");
-        bind(calls->objectSetCreate, "FcObjectSetCreate");
-        bind(calls->objectSetAdd, "FcObjectSetAdd");
-        bind(calls->objectSetDestroy, "FcObjectSetDestroy");
-        bind(calls->fontList, "FcFontList");
-        bind(calls->fontSetDestroy, "FcFontSetDestroy");
-        bind(calls->patternGetString, "FcPatternGetString");
-        bind(calls->patternGetBool, "FcPatternGetBool");
         // The library stays loaded for the process, as the toolkit keeps it.
-        return complete ? std::move(calls) : nullptr;
+        LoadedLibrary library("libfontconfig.so.1");
+        auto calls = std::make_unique<Fontconfig>();
+        library.bind(calls->init, "FcInit");
+        library.bind(calls->patternCreate, "FcPatternCreate");
+        library.bind(calls->patternDestroy, "FcPatternDestroy");
+        library.bind(calls->objectSetCreate, "FcObjectSetCreate");
+        library.bind(calls->objectSetAdd, "FcObjectSetAdd");
+        library.bind(calls->objectSetDestroy, "FcObjectSetDestroy");
+        library.bind(calls->fontList, "FcFontList");
+        library.bind(calls->fontSetDestroy, "FcFontSetDestroy");
+        library.bind(calls->patternGetString, "FcPatternGetString");
+        library.bind(calls->patternGetBool, "FcPatternGetBool");
+        return library.complete() ? std::move(calls) : nullptr;
     }
 };
 
