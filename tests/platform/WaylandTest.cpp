@@ -255,6 +255,40 @@ TEST(WaylandProtocol, UnreadableKeymapFallsBackToTheConfiguration) {
     EXPECT_EQ(services->keyboardLayout(), 0x04070407U);
 }
 
+// The keymap file as a compositor may send it: its announced size beyond
+// the file (reading there would end the program with SIGBUS), a text that
+// fills whole pages without an ending zero, or no text at all.
+TEST(WaylandProtocol, KeymapIsReadNoFurtherThanItsFile) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::string padded = keymapText("es", "");
+    padded.append(static_cast<std::size_t>(page) - padded.size() % static_cast<std::size_t>(page),
+                  '\n');
+    struct Case {
+        const char* label;
+        std::string contents;
+        std::uint32_t announced;
+        bool readable;
+    };
+    const std::uint32_t fileSize = static_cast<std::uint32_t>(padded.size());
+    const Case cases[] = {
+        {"as announced", padded, fileSize, true},
+        {"announced four times larger", padded, 4 * fileSize, true},
+        {"announced at the largest size", padded, UINT32_MAX, true},
+        {"an empty file", "", 1 << 20, false},
+        {"garbage", std::string(8192, '\x7F'), 1 << 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int fd = ::memfd_create("keymap", MFD_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, c.contents.data(), c.contents.size()),
+                  static_cast<ssize_t>(c.contents.size()));
+        CompositorKeymap keymap;
+        keymap.takeKeymap(WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, c.announced);
+        EXPECT_EQ(keymap.keymap() != nullptr, c.readable);
+    }
+}
+
 // A program's own connection (the toolkit's): the keyboard's events come
 // on a queue of the services' own, the group the compositor tells the
 // focused window later counts once asked again, and the presses are kept

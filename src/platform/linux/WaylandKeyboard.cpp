@@ -2,6 +2,7 @@
 #include "WaylandKeyboard.h"
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,10 +19,17 @@ CompositorKeymap::CompositorKeymap() : context_(xkb_context_new(XKB_CONTEXT_NO_E
     routeXkbLog(context_.get());
 }
 
-void CompositorKeymap::takeKeymap(std::uint32_t format, int fd, std::uint32_t size) {
+void CompositorKeymap::takeKeymap(std::uint32_t format, int fd, std::uint32_t announced) {
     if (fd < 0) {
         return;
     }
+    // Reading a mapped page past the end of the file ends the program
+    // (SIGBUS): the size the compositor announces counts only as far as
+    // the file goes.
+    struct stat info {};
+    const bool file = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    const std::size_t size =
+        file ? std::min<std::size_t>(announced, static_cast<std::size_t>(info.st_size)) : 0;
     void* data = MAP_FAILED;
     if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0 && context_) {
         data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);

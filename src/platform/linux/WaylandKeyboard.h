@@ -27,9 +27,9 @@ class CompositorKeymap {
   public:
     CompositorKeymap();
 
-    // wl_keyboard.keymap: a keymap text of `size` bytes in `fd`, which is
-    // closed here. Anything but a readable XKB text leaves the keymap as it
-    // was.
+    // wl_keyboard.keymap: a keymap text of `size` bytes in `fd` (no more
+    // than the file holds), which is closed here. Anything but a readable
+    // XKB text leaves the keymap as it was.
     void takeKeymap(std::uint32_t format, int fd, std::uint32_t size);
     // wl_keyboard.modifiers: the modifiers and the active group.
     void takeModifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,
