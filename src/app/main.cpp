@@ -16,6 +16,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "SafeEnvironment.h"
+#include "StandardStreams.h"
 #include "UnidadLetra.h"
 #include "UnidadTabla.h"
 #include "Utf8Text.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     // what they free.
     mallopt(M_ARENA_MAX, 1);
 #endif
+    garbolin::app::openClosedStandardStreams();
     garbolin::app::secureProcessEnvironment();
     if (const auto reason = garbolin::app::missingDisplayReason(garbolin::processEnvironment())) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());

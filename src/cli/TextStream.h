@@ -8,7 +8,9 @@ namespace garbolin::cli {
 
 // Readies standard output for whole UTF-8 lines (on Windows: binary mode,
 // since the lines already end with CR LF and a text-mode stream would
-// double the CR).
+// double the CR). Elsewhere, a closed standard stream is opened on a
+// device, so that no other file takes its number, and a closed standard
+// output refuses every write.
 void prepareStandardOutput();
 
 // Whether standard output is a terminal (on Windows: a console, or another

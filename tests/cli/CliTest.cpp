@@ -44,7 +44,7 @@ std::string drain(int fd) {
 }
 
 // Where the program's standard output goes.
-enum class Output { Pipe, Terminal, FullDevice };
+enum class Output { Pipe, Terminal, FullDevice, Closed };
 
 // A pseudo-terminal in raw mode, so that what the program writes arrives
 // unchanged (no LF turned into CR LF); fds of -1 when there is none.
@@ -91,7 +91,7 @@ TableRun runTable(std::vector<std::string> arguments, std::vector<std::string> e
         const Terminal terminal = openTerminal();
         out[0] = terminal.master;
         out[1] = terminal.slave;
-    } else if (output == Output::FullDevice) {
+    } else if (output == Output::FullDevice || output == Output::Closed) {
         out[1] = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     } else if (::pipe2(out, O_CLOEXEC) != 0) {
         return run;
@@ -102,7 +102,11 @@ TableRun runTable(std::vector<std::string> arguments, std::vector<std::string> e
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (output == Output::Closed) {
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    }
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -240,12 +244,14 @@ TEST(GarbolinTable, TerminalSeesControlCharactersAsSymbolsAndLfLineEnds) {
 }
 
 TEST(GarbolinTable, EveryModeSaysWhenItCannotWrite) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--info"}, {"--help"}}) {
-        const TableRun run = runTable(arguments, spanishSystem(), Output::FullDevice);
-        const std::string mode = arguments.empty() ? "table" : arguments[0];
-        EXPECT_EQ(run.status, 1) << mode;
-        EXPECT_EQ(run.err, "garbolin-table: could not write the output\n") << mode;
+    for (const Output output : {Output::FullDevice, Output::Closed}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{}, {"--info"}, {"--help"}}) {
+            const TableRun run = runTable(arguments, spanishSystem(), output);
+            const std::string mode = arguments.empty() ? "table" : arguments[0];
+            EXPECT_EQ(run.status, 1) << mode;
+            EXPECT_EQ(run.err, "garbolin-table: could not write the output\n") << mode;
+        }
     }
 }
 
@@ -405,6 +411,17 @@ TEST(GarbolinTableOnServer, FollowsTheServersLayout) {
     ASSERT_EQ(lines.size(), 256U);
     EXPECT_EQ(lines[64], " 0064\t@\tAltGr+ 2\t\t40\t0100 0000\t100\t");
     EXPECT_EQ(lines[34], " 0034\t\"\tMayús+ 2\t\t22\t0010 0010\t42\t");
+}
+
+// Started without standard output, the program must not take the X
+// connection for it and write the table into the connection.
+TEST(GarbolinTableOnServer, ClosedOutputIsAFailure) {
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr);
+    const TableRun run =
+        runTable({}, {std::string("DISPLAY=") + display, "LANG=C"}, Output::Closed);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "garbolin-table: could not write the output\n");
 }
 
 }  // namespace
