@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Environment.h"
+#include "base/Environment.h"
 
 namespace garbolin::app {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::cli {
 

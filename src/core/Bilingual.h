@@ -2,7 +2,7 @@
 #pragma once
 
 // The two-language text that the backends share with the logic above them.
-#include "platform/Bilingual.h"
+#include "base/Bilingual.h"
 
 namespace garbolin::core {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::core {
 

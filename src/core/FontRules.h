@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MessageText.h"
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::core {
 

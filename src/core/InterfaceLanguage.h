@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::core {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::core {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::core {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Utf8Encoding.h"
+#include "base/Utf8Encoding.h"
 
 namespace garbolin::core {
 

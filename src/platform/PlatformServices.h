@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::ui {
 

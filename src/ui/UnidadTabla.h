@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/SystemServices.h"
 #include "core/TableCells.h"
 #include "core/TableRows.h"
 #include "keys/PendingKeyPresses.h"
-#include "platform/SystemServices.h"
 #include "ui_UnidadTabla.h"
 #include "widgets/TForm.h"
 #include "widgets/TMessageBox.h"

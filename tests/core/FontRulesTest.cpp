@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::core {
 namespace {

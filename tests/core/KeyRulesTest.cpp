@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/KeyRules.h"
+#include "base/KeyRules.h"
 
 #include <gtest/gtest.h>
 

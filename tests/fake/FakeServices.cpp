@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeServices.h"
 
-#include "platform/Utf8Encoding.h"
+#include "base/Utf8Encoding.h"
 
 namespace garbolin::testing {
 

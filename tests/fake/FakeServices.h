@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::testing {
 

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "KeymapServices.h"
+#include "base/SystemServices.h"
+#include "base/Utf8Encoding.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
-#include "platform/SystemServices.h"
-#include "platform/Utf8Encoding.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/LinuxServices.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "TemporaryFolder.h"
-#include "platform/XkbHandles.h"
 #include "platform/linux/ComposeTable.h"
+#include "platform/linux/XkbHandles.h"
 #include "platform/linux/XkbLog.h"
 
 namespace garbolin {

@@ -15,12 +15,12 @@
 #include <string_view>
 
 #include "KeymapServices.h"
+#include "base/Utf8Encoding.h"
 #include "core/DeadKeyColumn.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
 #include "core/TableGeometry.h"
 #include "core/TableRows.h"
-#include "platform/Utf8Encoding.h"
 #include "platform/linux/CodePage.h"
 #include "platform/linux/ComposeSequences.h"
 #include "platform/linux/DeadKeySequences.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/KeyRules.h"
+#include "base/KeyRules.h"
 
 namespace garbolin::linux_backend {
 

@@ -11,7 +11,7 @@
 
 #include "KeyboardKeys.h"
 #include "ShiftStates.h"
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::linux_backend {
 

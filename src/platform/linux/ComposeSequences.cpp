@@ -5,7 +5,7 @@
 
 #include "ComposeTable.h"
 #include "KeyPositions.h"
-#include "platform/KeyRules.h"
+#include "base/KeyRules.h"
 
 namespace garbolin::linux_backend {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "KeyboardMap.h"
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::linux_backend {
 

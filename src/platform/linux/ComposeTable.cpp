@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "XkbLog.h"
-#include "platform/Utf8Encoding.h"
+#include "base/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/KeyRules.h"
+#include "base/KeyRules.h"
 
 namespace garbolin::linux_backend {
 

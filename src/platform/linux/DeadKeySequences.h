@@ -14,9 +14,9 @@
 
 #include "ComposeTable.h"
 #include "KeyboardMap.h"
-#include "platform/KeyRules.h"
-#include "platform/SystemServices.h"
-#include "platform/XkbHandles.h"
+#include "base/KeyRules.h"
+#include "base/SystemServices.h"
+#include "platform/linux/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

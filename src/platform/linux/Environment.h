@@ -4,7 +4,7 @@
 // The backend reads the environment through the reader that the programs
 // share.
 
-#include "platform/Environment.h"
+#include "base/Environment.h"
 
 namespace garbolin::linux_backend {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::linux_backend {
 

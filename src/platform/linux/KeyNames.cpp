@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "IcuTables.h"
-#include "platform/Bilingual.h"
-#include "platform/Utf8Encoding.h"
+#include "base/Bilingual.h"
+#include "base/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
 

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/Bilingual.h"
+#include "base/Bilingual.h"
 
 namespace garbolin::linux_backend {
 

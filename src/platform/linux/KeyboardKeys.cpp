@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/KeyRules.h"
+#include "base/KeyRules.h"
 
 namespace garbolin::linux_backend {
 

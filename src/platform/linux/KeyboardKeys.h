@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "KeyPositions.h"
-#include "platform/XkbHandles.h"
+#include "platform/linux/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

@@ -13,7 +13,7 @@
 
 #include "Environment.h"
 #include "platform/PlatformServices.h"
-#include "platform/XkbHandles.h"
+#include "platform/linux/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

@@ -8,8 +8,8 @@
 #include "FontFamilies.h"
 #include "Locales.h"
 #include "XkbLog.h"
+#include "base/Utf8Encoding.h"
 #include "platform/PlatformServices.h"
-#include "platform/Utf8Encoding.h"
 
 namespace garbolin::linux_backend {
 

@@ -20,7 +20,7 @@
 #include "KeyboardSettings.h"
 #include "KeyboardSource.h"
 #include "LayoutLanguages.h"
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::linux_backend {
 

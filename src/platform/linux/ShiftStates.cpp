@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::linux_backend {
 

@@ -18,7 +18,7 @@
 
 #include "KeyboardSource.h"
 #include "LayoutDescriptions.h"
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::linux_backend {
 

@@ -12,7 +12,7 @@
 
 #include "LayoutDescriptions.h"
 #include "XkbLog.h"
-#include "platform/XcbXkb.h"
+#include "platform/linux/XcbXkb.h"
 
 namespace garbolin::linux_backend {
 

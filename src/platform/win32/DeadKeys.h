@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "platform/KeyRules.h"
-#include "platform/SystemServices.h"
+#include "base/KeyRules.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::win32 {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::win32 {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "DeadKeys.h"
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::win32 {
 

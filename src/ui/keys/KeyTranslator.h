@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/SystemServices.h"
 #include "keys/DialogKeys.h"
 #include "keys/MenuKeyPresses.h"
 #include "keys/PendingKeyPresses.h"
-#include "platform/SystemServices.h"
 
 class QContextMenuEvent;
 class QKeyEvent;

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::ui {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/SystemServices.h"
 #include "keys/PendingKeyPresses.h"
-#include "platform/SystemServices.h"
 
 class QWidget;
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "../IcuLocales.h"
-#include "platform/SystemServices.h"
+#include "base/SystemServices.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "keys/PendingKeyPresses.h"
-#include "platform/XcbXkb.h"
-#include "platform/XkbHandles.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/XcbXkb.h"
+#include "platform/linux/XkbHandles.h"
 
 namespace garbolin::ui {
 
