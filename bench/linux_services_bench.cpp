@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace garbolin::linux_backend;
+using garbolin::fixedEnvironment;
 using garbolin::XkbContextPtr;
 using garbolin::XkbKeymapPtr;
 

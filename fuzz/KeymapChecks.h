@@ -24,8 +24,7 @@ inline void checkKeyTexts(std::optional<linux_backend::ActiveKeyboard> keyboard)
         return;
     }
     const linux_backend::LinuxServices services(
-        std::move(keyboard),
-        linux_backend::fixedEnvironment({{"LANG", "C"}, {"PATH", "/nonexistent"}}));
+        std::move(keyboard), fixedEnvironment({{"LANG", "C"}, {"PATH", "/nonexistent"}}));
     for (const bool spanishUi : {false, true}) {
         const std::vector<core::TableRow> rows = core::withDeadKeySequences(
             core::buildTableRows(services, spanishUi), services, spanishUi);

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             variables[names[i]] = values[i];
         }
     }
-    const linux_backend::LinuxServices services(std::nullopt,
-                                                linux_backend::fixedEnvironment(variables));
+    const linux_backend::LinuxServices services(std::nullopt, fixedEnvironment(variables));
     fuzzing::requireShownText("system language", core::systemLanguageName(services));
     for (unsigned byte = 0; byte < 256; ++byte) {
         fuzzing::require(core::isValidUtf8(services.ansiToUtf8(static_cast<std::uint8_t>(byte))),

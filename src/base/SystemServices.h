@@ -25,7 +25,12 @@ inline constexpr unsigned kAltGrState = kCtrlBit | kAltBit;
 constexpr std::uint32_t primaryLanguageOf(std::uint32_t languageId) {
     return languageId & 0x3FF;
 }
-inline constexpr std::uint32_t kSpanishPrimaryLanguage = 0x0A;
+// Whether a language id's primary language is Spanish (0x0A), whatever
+// its country: the one test of the interface's and the key names'
+// language.
+constexpr bool isSpanishLanguage(std::uint32_t languageId) {
+    return primaryLanguageOf(languageId) == 0x0A;
+}
 
 // Font type bits of a font family.
 inline constexpr unsigned kRasterFontType = 1;

@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdio>
 
-#include "core/Bilingual.h"
+#include "base/Bilingual.h"
+#include "base/Utf8Encoding.h"
 #include "core/CopyText.h"
 #include "core/DeadKeyColumn.h"
 #include "core/KeyboardPanel.h"
@@ -16,17 +17,16 @@ namespace garbolin::cli {
 
 namespace {
 
-constexpr core::Bilingual kSystemLanguageLabel = {"Idioma del Sistema: ", "System language: "};
-constexpr core::Bilingual kKeyboardLanguageLabel = {"Idioma del Teclado: ", "Keyboard language: "};
-constexpr core::Bilingual kKeyboardTypeLabel = {"Tipo de Teclado: ", "Keyboard type: "};
-constexpr core::Bilingual kInterfaceLanguageLabel = {"Idioma de la interfaz: ",
-                                                     "Interface language: "};
-constexpr core::Bilingual kInterfaceLanguageName = {"Español", "English"};
+constexpr Bilingual kSystemLanguageLabel = {"Idioma del Sistema: ", "System language: "};
+constexpr Bilingual kKeyboardLanguageLabel = {"Idioma del Teclado: ", "Keyboard language: "};
+constexpr Bilingual kKeyboardTypeLabel = {"Tipo de Teclado: ", "Keyboard type: "};
+constexpr Bilingual kInterfaceLanguageLabel = {"Idioma de la interfaz: ", "Interface language: "};
+constexpr Bilingual kInterfaceLanguageName = {"Español", "English"};
 
 // The length of the UTF-8 sequence at the start of `text`, 0 when it is no
 // well-formed sequence.
 std::size_t sequenceLength(std::string_view text) {
-    const auto first = core::utf8DecodeFirst(text);
+    const auto first = utf8DecodeFirst(text);
     return first ? first->length : 0;
 }
 
@@ -51,13 +51,13 @@ std::string terminalVisible(std::string_view cell) {
         const auto byte = static_cast<unsigned char>(cell.front());
         const std::size_t length = sequenceLength(cell);
         if (byte < 0x20 || byte == 0x7F) {
-            visible += core::utf8Encode(byte == 0x7F ? U'\u2421' : U'\u2400' + byte);
+            visible += utf8Encode(byte == 0x7F ? U'\u2421' : U'\u2400' + byte);
         } else if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(cell[1]) < 0xA0) {
             std::array<char, 5> code{};
             std::snprintf(code.data(), code.size(), "%02X", static_cast<unsigned char>(cell[1]));
             visible.append("<").append(code.data()).append(">");
         } else if (length == 0) {
-            visible += core::utf8Encode(U'\uFFFD');
+            visible += utf8Encode(U'\uFFFD');
             cell.remove_prefix(1);
             continue;
         } else {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Bilingual.h"
+#include "base/Bilingual.h"
 
 namespace garbolin::core {
 

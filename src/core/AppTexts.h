@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "Bilingual.h"
+#include "base/Bilingual.h"
 
 namespace garbolin::core {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Bilingual.h"
+#include "base/Bilingual.h"
 
 #include "Geometry.h"
 

@@ -15,8 +15,7 @@ constexpr std::string_view kInstalledFonts = "Installed fonts";
 }  // namespace
 
 bool isSpanishLayout(std::uint32_t layoutHandle) {
-    const std::uint32_t languageId = layoutHandle & 0xFFFF;
-    return primaryLanguageOf(languageId) == kSpanishPrimaryLanguage;
+    return isSpanishLanguage(layoutHandle & 0xFFFF);
 }
 
 LanguageChoice chooseInterfaceLanguage(const SystemServices& services) {

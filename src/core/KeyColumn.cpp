@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyColumn.h"
 
-#include "Bilingual.h"
+#include "base/Bilingual.h"
 
 namespace garbolin::core {
 

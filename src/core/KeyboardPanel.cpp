@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "Bilingual.h"
+#include "base/Bilingual.h"
 
 namespace garbolin::core {
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableRows.h"
 
-#include "Bilingual.h"
 #include "KeyColumn.h"
 #include "TableGeometry.h"
 #include "Utf8.h"
+#include "base/Bilingual.h"
+#include "base/Utf8Encoding.h"
 
 namespace garbolin::core {
 

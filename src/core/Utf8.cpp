@@ -16,17 +16,9 @@ std::size_t utf8Length(std::string_view text) {
     return count;
 }
 
-std::string utf8Encode(char32_t character) {
-    return garbolin::utf8Encode(character);
-}
-
-std::optional<Utf8Character> utf8DecodeFirst(std::string_view text) {
-    return garbolin::utf8DecodeFirst(text);
-}
-
 bool isValidUtf8(std::string_view text) {
     while (!text.empty()) {
-        const auto first = garbolin::utf8DecodeFirst(text);
+        const auto first = utf8DecodeFirst(text);
         if (!first) {
             return false;
         }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Utf8Encoding.h"
 #include "core/Utf8.h"
 
 #include <gtest/gtest.h>

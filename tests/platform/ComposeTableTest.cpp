@@ -18,7 +18,6 @@
 namespace garbolin {
 namespace {
 
-using linux_backend::fixedEnvironment;
 using linux_backend::loadComposeTable;
 using linux_backend::XkbComposeStatePtr;
 using linux_backend::XkbComposeTablePtr;

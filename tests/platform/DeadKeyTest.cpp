@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeadKeySequences, FallBackToTheCLocaleTable) {
     const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     EXPECT_NE(linux_backend::loadComposeTable(context.get(), "xx_NOWHERE.UTF-8"), nullptr);
-    EXPECT_EQ(linux_backend::composeLocale(linux_backend::fixedEnvironment({})), "C");
-    EXPECT_EQ(linux_backend::composeLocale(linux_backend::fixedEnvironment(
-                  {{"LANG", "es_ES.UTF-8"}, {"LC_CTYPE", "fr_FR.UTF-8"}})),
+    EXPECT_EQ(linux_backend::composeLocale(fixedEnvironment({})), "C");
+    EXPECT_EQ(linux_backend::composeLocale(
+                  fixedEnvironment({{"LANG", "es_ES.UTF-8"}, {"LC_CTYPE", "fr_FR.UTF-8"}})),
               "fr_FR.UTF-8");
 }
 
@@ -269,8 +269,7 @@ std::unique_ptr<LinuxServices> servicesWithComposeKey(const std::string& layout)
     auto keyboard = linux_backend::keyboardFromNames({"", "pc105", layout, "", "compose:ralt"});
     EXPECT_TRUE(keyboard.has_value()) << layout;
     return std::make_unique<LinuxServices>(
-        std::move(keyboard),
-        linux_backend::fixedEnvironment({{"LANG", "en_US.UTF-8"}, {"PATH", "/nonexistent"}}));
+        std::move(keyboard), fixedEnvironment({{"LANG", "en_US.UTF-8"}, {"PATH", "/nonexistent"}}));
 }
 
 // What a compose state makes of the keysyms, or 0 while it composes or

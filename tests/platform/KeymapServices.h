@@ -73,7 +73,7 @@ inline std::unique_ptr<linux_backend::LinuxServices> servicesForLayout(
     const std::string& lang = "es_ES.UTF-8") {
     return std::make_unique<linux_backend::LinuxServices>(
         keptKeyboard({layout, variant}),
-        linux_backend::fixedEnvironment({{"LANG", lang}, {"PATH", "/nonexistent"}}));
+        fixedEnvironment({{"LANG", lang}, {"PATH", "/nonexistent"}}));
 }
 
 // A key of a PC keyboard with 105 keys, as the tests know it: its XKB

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Environment.h"
+#include "base/Environment.h"
 
 namespace garbolin::linux_backend {
 

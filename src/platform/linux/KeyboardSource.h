@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Environment.h"
+#include "base/Environment.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/XkbHandles.h"
 

@@ -87,7 +87,7 @@ void LinuxServices::useLayout(XkbKeymapPtr keymap, xkb_layout_index_t layout,
     }
     layoutHandle_ = handleOfLanguage(language);
     startLayout_ = names;
-    const bool spanishNames = primaryLanguageOf(language.languageId) == kSpanishPrimaryLanguage;
+    const bool spanishNames = isSpanishLanguage(language.languageId);
     keyboardMap_ = std::make_unique<KeyboardMap>(std::move(keymap), layout, model_, spanishNames);
     deadKeys_.reset();
     composeKeys_.reset();
@@ -277,8 +277,7 @@ std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
 namespace garbolin {
 
 std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& display) {
-    return linux_backend::makeLinuxServices(linux_backend::processEnvironment(),
-                                            "/etc/default/keyboard", display);
+    return linux_backend::makeLinuxServices(processEnvironment(), "/etc/default/keyboard", display);
 }
 
 }  // namespace garbolin

@@ -15,11 +15,11 @@
 #include "CodePage.h"
 #include "ComposeSequences.h"
 #include "DeadKeySequences.h"
-#include "Environment.h"
 #include "KeyboardMap.h"
 #include "KeyboardSettings.h"
 #include "KeyboardSource.h"
 #include "LayoutLanguages.h"
+#include "base/Environment.h"
 #include "base/SystemServices.h"
 
 namespace garbolin::linux_backend {

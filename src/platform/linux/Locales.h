@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Environment.h"
+#include "base/Environment.h"
 
 namespace garbolin::linux_backend {
 
