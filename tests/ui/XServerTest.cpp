@@ -17,7 +17,7 @@
 #include "SafeEnvironment.h"
 #include "UiHarness.h"
 #include "UnidadAbout.h"
-#include "native/InputMethods.h"
+#include "keys/InputMethods.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TStatusBar.h"

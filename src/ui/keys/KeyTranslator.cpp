@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "native/InputMethods.h"
-#include "native/NativeKeyPresses.h"
+#include "keys/InputMethods.h"
+#include "keys/NativeKeyPresses.h"
 
 namespace garbolin::ui {
 

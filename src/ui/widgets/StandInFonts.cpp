@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-#include "native/FontMatch.h"
+#include "widgets/FontMatch.h"
 
 namespace garbolin::ui {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/FontRules.h"
-#include "native/FontMatch.h"
+#include "widgets/FontMatch.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "AboveTopMost.h"
-#include "native/NativeMessageBox.h"
+#include "widgets/NativeMessageBox.h"
 
 namespace garbolin::ui {
 

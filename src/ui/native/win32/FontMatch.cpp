@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "native/FontMatch.h"
+#include "widgets/FontMatch.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "native/NativeKeyPresses.h"
+#include "keys/NativeKeyPresses.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "native/ToolkitDisplay.h"
+#include "ToolkitDisplay.h"
 
 namespace garbolin::ui {
 

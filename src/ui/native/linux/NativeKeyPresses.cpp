@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "native/NativeKeyPresses.h"
+#include "keys/NativeKeyPresses.h"
 
-#include "native/x11/X11KeyPresses.h"
+#include "native/linux/X11KeyPresses.h"
 
 namespace garbolin::ui {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "native/NativeKeyPresses.h"
+#include "keys/NativeKeyPresses.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "native/NativeMessageBox.h"
+#include "widgets/NativeMessageBox.h"
 
 namespace garbolin::ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "native/x11/X11KeyPresses.h"
+#include "native/linux/X11KeyPresses.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xkbcommon/xkbcommon-x11.h>
