@@ -34,36 +34,7 @@ namespace {
 
 using namespace linux_backend;
 
-constexpr const char* kRulesList = "/usr/share/X11/xkb/rules/evdev.lst";
 constexpr const char* kModel = "pc105";
-
-// The layouts and variants of the rules' list: "! layout" lines give
-// "  name  description", "! variant" lines "  name  layout: description".
-std::vector<Layout> listedLayouts() {
-    std::vector<Layout> layouts;
-    std::ifstream file(kRulesList);
-    std::string line;
-    std::string section;
-    while (std::getline(file, line)) {
-        if (line.starts_with("! ")) {
-            section = line.substr(2);
-            continue;
-        }
-        std::istringstream words(line);
-        std::string name;
-        std::string layout;
-        if (!(words >> name)) {
-            continue;
-        }
-        if (section == "layout") {
-            layouts.push_back({name, ""});
-        } else if (section == "variant" && words >> layout && layout.ends_with(':')) {
-            layout.pop_back();
-            layouts.push_back({layout, name});
-        }
-    }
-    return layouts;
-}
 
 bool isLatinLetter(xkb_keysym_t sym) {
     return (sym >= XKB_KEY_a && sym <= XKB_KEY_z) || (sym >= XKB_KEY_A && sym <= XKB_KEY_Z);

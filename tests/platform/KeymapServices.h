@@ -47,6 +47,37 @@ inline std::string testNameOf(const Layout& l) {
     return name;
 }
 
+// The system's list of the keyboard rules' layouts and variants.
+inline constexpr const char* kRulesList = "/usr/share/X11/xkb/rules/evdev.lst";
+
+// The layouts and variants of the rules' list: "! layout" lines give
+// "  name  description", "! variant" lines "  name  layout: description".
+inline std::vector<Layout> listedLayouts() {
+    std::vector<Layout> layouts;
+    std::ifstream file(kRulesList);
+    std::string line;
+    std::string section;
+    while (std::getline(file, line)) {
+        if (line.starts_with("! ")) {
+            section = line.substr(2);
+            continue;
+        }
+        std::istringstream words(line);
+        std::string name;
+        std::string layout;
+        if (!(words >> name)) {
+            continue;
+        }
+        if (section == "layout") {
+            layouts.push_back({name, ""});
+        } else if (section == "variant" && words >> layout && layout.ends_with(':')) {
+            layout.pop_back();
+            layouts.push_back({layout, name});
+        }
+    }
+    return layouts;
+}
+
 // The keyboard of a keymap kept with the tests, written by
 // tests/data/keymaps/update.sh for the layout and variant.
 inline std::optional<linux_backend::ActiveKeyboard> keptKeyboard(const Layout& l) {

@@ -41,6 +41,50 @@ TEST(LinuxServices, LayoutHandleNamesTheLanguageOfLayoutAndVariant) {
     }
 }
 
+// The rules take a layout's variant beside it or in parentheses after it
+// ("es(nodeadkeys)", also as an item of a list): every Spanish layout and
+// variant gives the same language, key names and keys written either way.
+TEST(LinuxServices, LayoutOfEverySpellingHasTheSameLanguage) {
+    std::vector<Layout> spanish;
+    for (const Layout& l : listedLayouts()) {
+        if (l.layout == "es" || l.layout == "latam") {
+            spanish.push_back(l);
+        }
+    }
+    ASSERT_GT(spanish.size(), 10U) << kRulesList;
+    const auto servicesFor = [](const RuleNames& names, std::size_t index) {
+        return LinuxServices(keyboardFromNames(names, index),
+                             fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/nonexistent"}}));
+    };
+    for (const Layout& l : spanish) {
+        SCOPED_TRACE(describe(l));
+        const LinuxServices apart = servicesFor({"evdev", "pc105", l.layout, l.variant, ""}, 0);
+        if (apart.keyboardMap() == nullptr) {
+            continue;  // does not compile, whichever way it is written
+        }
+        const std::uint32_t handle = apart.keyboardLayout();
+        // Catalan and Asturian are languages of their own.
+        if (l.variant != "cat" && l.variant != "ast") {
+            EXPECT_EQ(handle & 0x3FF, 0x0AU);
+            EXPECT_EQ(apart.keyNameOfScanCode(0x0E), "RETROCESO");
+        }
+        const std::string written = describe(l);
+        const LinuxServices spellings[] = {
+            servicesFor({"evdev", "pc105", written, "", ""}, 0),
+            servicesFor({"evdev", "pc105", "us," + written, "", ""}, 1),
+            servicesFor({"evdev", "pc105", "us," + written + ",de", ",,nodeadkeys", ""}, 1),
+        };
+        for (const LinuxServices& spelled : spellings) {
+            ASSERT_NE(spelled.keyboardMap(), nullptr);
+            EXPECT_EQ(spelled.keyboardLayout(), handle);
+            EXPECT_EQ(spelled.keyNameOfScanCode(0x0E), apart.keyNameOfScanCode(0x0E));
+            for (const std::uint8_t code : {64, 128, 209, 241}) {
+                EXPECT_EQ(spelled.vkKeyScan(code), apart.vkKeyScan(code)) << int{code};
+            }
+        }
+    }
+}
+
 TEST(LinuxServices, NamesLanguagesInTheSystemLanguage) {
     const auto spanish = servicesForLayout("es", "", "es_ES.UTF-8");
     EXPECT_EQ(spanish->systemDefaultLanguageId(), 0x0C0A);

@@ -65,6 +65,9 @@ TEST(XServer, ServicesFollowTheServersLayout) {
           {1, "Ctrl+ A"}}},
         {{"us"}, 0x04090409, false, 4, {{64, "Shift+ 2"}, {92, "\\"}, {128, ""}, {241, ""}}},
         {{"es", "cat"}, 0x0C0A0403, false, 4, {{64, "AltGr+ 2"}}},
+        // The variant in parentheses, as the rules also take it.
+        {{"es(nodeadkeys)"}, 0x0C0A0C0A, true, 4, {{64, "AltGr+ 2"}, {180, "´"}}},
+        {{"latam(nodeadkeys)"}, 0x080A580A, true, 4, {{241, "Ñ"}, {180, "´"}}},
         {{"-model", "jp106", "-layout", "jp"}, 0x04110411, false, 7, {}},
         // Back on the same server; setxkbmap keeps the model.
         {{"es"}, 0x0C0A0C0A, true, 7, {{64, "AltGr+ 2"}}},
@@ -124,6 +127,14 @@ void layoutHandleFollowsTheLayoutOfTheMoment(const ToolkitDisplay& toolkit) {
     // What the start computed stays.
     EXPECT_EQ(core::keyText(241, *services, spanishUi), "Ñ");
     EXPECT_EQ(services->keyNameOfScanCode(0x0E), "RETROCESO");
+
+    // The second layout's variant in parentheses: Spanish when its group
+    // is active, for these services and for services started then.
+    setServerLayout({"-layout", "us,es(nodeadkeys)"});
+    lockServerGroup(1);
+    EXPECT_EQ(services->keyboardLayout(), 0x0C0A0C0AU);
+    EXPECT_TRUE(core::chooseInterfaceLanguage(*createPlatformServices(toolkit)).spanishUi);
+    lockServerGroup(0);
 
     setServerLayout({"-layout", "us,es", "-variant", ",cat"});
     EXPECT_EQ(services->keyboardLayout(), 0x04090409U);

@@ -35,6 +35,19 @@ std::string commaItem(const std::string& list, std::size_t index) {
     return list.substr(start, list.find(',', start) - start);
 }
 
+LayoutNames layoutNamesAt(const std::string& layouts, const std::string& variants,
+                          std::size_t index) {
+    LayoutNames names{commaItem(layouts, index), commaItem(variants, index)};
+    const std::size_t open = names.layout.find('(');
+    if (open != std::string::npos && names.layout.ends_with(')')) {
+        if (names.variant.empty()) {
+            names.variant = names.layout.substr(open + 1, names.layout.size() - open - 2);
+        }
+        names.layout.erase(open);
+    }
+    return names;
+}
+
 std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
                                                 xkb_layout_index_t layoutIndex) {
     const XkbContextPtr context = newKeymapContext();
@@ -52,12 +65,10 @@ std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
     layoutIndex = layoutWithin(keymap.get(), layoutIndex);
     // xkbcommon's default model when none is named.
     std::string model = names.model.empty() ? "pc105" : names.model;
-    return ActiveKeyboard{std::move(keymap),
-                          layoutIndex,
-                          std::move(model),
-                          commaItem(names.layout, layoutIndex),
-                          commaItem(names.variant, layoutIndex),
-                          nullptr};
+    LayoutNames layout = layoutNamesAt(names.layout, names.variant, layoutIndex);
+    return ActiveKeyboard{std::move(keymap),         layoutIndex,
+                          std::move(model),          std::move(layout.layout),
+                          std::move(layout.variant), nullptr};
 }
 
 namespace {

@@ -66,6 +66,13 @@ XkbContextPtr newKeymapContext();
 // The item at `index` of a comma list, empty when there is none.
 std::string commaItem(const std::string& list, std::size_t index);
 
+// The names of the layout at `index` of the comma lists of layouts and
+// variants. A layout item may carry its variant in parentheses
+// ("es(nodeadkeys)"), as the rules accept it: that variant counts when the
+// variant list gives none for the item.
+LayoutNames layoutNamesAt(const std::string& layouts, const std::string& variants,
+                          std::size_t index);
+
 // Compiles a keymap from names; nothing when they do not compile.
 std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
                                                 xkb_layout_index_t layoutIndex = 0);

@@ -209,8 +209,7 @@ class ServerLayoutWatch : public LayoutWatch {
         if (groupNames_) {
             return layouts_->of(groupNames_.get(), layoutWithin(groupNames_.get(), state->group));
         }
-        return LayoutNames{commaItem(names->layout, state->group),
-                           commaItem(names->variant, state->group)};
+        return layoutNamesAt(names->layout, names->variant, state->group);
     }
 
     std::optional<xkb_layout_index_t> activeGroup() const override {
@@ -296,8 +295,9 @@ std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection
         groupNames.reset(xkb_keymap_ref(keyboard.keymap.get()));
     } else if (auto names = questions.ruleNames()) {
         keyboard.model = names->model;
-        keyboard.layout = commaItem(names->layout, layoutIndex);
-        keyboard.variant = commaItem(names->variant, layoutIndex);
+        LayoutNames layout = layoutNamesAt(names->layout, names->variant, layoutIndex);
+        keyboard.layout = std::move(layout.layout);
+        keyboard.variant = std::move(layout.variant);
     }
     keyboard.watch = std::make_unique<ServerLayoutWatch>(
         std::move(connection), root, rulesAtom, device, std::move(groupNames), std::move(layouts));
