@@ -14,9 +14,9 @@
 #include "TemporaryFolder.h"
 #include "core/TableRows.h"
 #include "platform/PlatformServices.h"
-#include "platform/linux/FontFamilies.h"
-#include "platform/linux/KeyboardMap.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/desktop/FontFamilies.h"
+#include "platform/linux/keymap/KeyboardMap.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "FuzzChecks.h"
-#include "platform/linux/ShellVariables.h"
+#include "platform/linux/session/ShellVariables.h"
 
 using namespace garbolin;
 

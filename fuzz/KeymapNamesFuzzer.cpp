@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "KeymapChecks.h"
-#include "platform/linux/KeyboardSource.h"
+#include "platform/linux/session/KeyboardSource.h"
 
 using namespace garbolin;
 

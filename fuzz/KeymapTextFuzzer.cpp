@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "KeymapChecks.h"
-#include "platform/linux/KeyboardSource.h"
+#include "platform/linux/session/KeyboardSource.h"
 
 using namespace garbolin;
 

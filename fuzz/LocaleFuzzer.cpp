@@ -8,7 +8,7 @@
 #include "FuzzChecks.h"
 #include "core/KeyboardPanel.h"
 #include "platform/linux/LinuxServices.h"
-#include "platform/linux/Locales.h"
+#include "platform/linux/locale/Locales.h"
 
 using namespace garbolin;
 

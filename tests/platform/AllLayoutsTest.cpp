@@ -26,8 +26,8 @@
 #include "base/Utf8Encoding.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
-#include "platform/linux/CodePage.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/locale/CodePage.h"
 
 namespace garbolin::testing {
 namespace {

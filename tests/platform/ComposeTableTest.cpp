@@ -11,9 +11,9 @@
 #include <string>
 
 #include "TemporaryFolder.h"
-#include "platform/linux/ComposeTable.h"
-#include "platform/linux/XkbHandles.h"
-#include "platform/linux/XkbLog.h"
+#include "platform/linux/keymap/ComposeTable.h"
+#include "platform/linux/keymap/XkbHandles.h"
+#include "platform/linux/keymap/XkbLog.h"
 
 namespace garbolin {
 namespace {

@@ -21,10 +21,10 @@
 #include "core/KeyColumn.h"
 #include "core/TableGeometry.h"
 #include "core/TableRows.h"
-#include "platform/linux/CodePage.h"
-#include "platform/linux/ComposeSequences.h"
-#include "platform/linux/DeadKeySequences.h"
-#include "platform/linux/KeyboardSource.h"
+#include "platform/linux/keymap/ComposeSequences.h"
+#include "platform/linux/keymap/DeadKeySequences.h"
+#include "platform/linux/locale/CodePage.h"
+#include "platform/linux/session/KeyboardSource.h"
 
 namespace garbolin::testing {
 namespace {

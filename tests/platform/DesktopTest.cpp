@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "TemporaryFolder.h"
-#include "platform/linux/FontFamilies.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/desktop/FontFamilies.h"
 
 namespace garbolin::testing {
 namespace {

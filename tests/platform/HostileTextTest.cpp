@@ -12,7 +12,7 @@
 #include "core/TableRows.h"
 #include "core/Utf8.h"
 #include "platform/linux/LinuxServices.h"
-#include "platform/linux/Locales.h"
+#include "platform/linux/locale/Locales.h"
 
 namespace garbolin::testing {
 namespace {

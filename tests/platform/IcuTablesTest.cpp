@@ -13,10 +13,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/linux/CodePage.h"
-#include "platform/linux/IcuLocales.h"
-#include "platform/linux/IcuTables.h"
-#include "platform/linux/Locales.h"
+#include "platform/linux/locale/CodePage.h"
+#include "platform/linux/locale/IcuLocales.h"
+#include "platform/linux/locale/IcuTables.h"
+#include "platform/linux/locale/Locales.h"
 
 namespace garbolin::linux_backend {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "KeymapServices.h"
 #include "TemporaryFolder.h"
-#include "platform/linux/CodePage.h"
-#include "platform/linux/Locales.h"
+#include "platform/linux/locale/CodePage.h"
+#include "platform/linux/locale/Locales.h"
 
 namespace garbolin::testing {
 namespace {

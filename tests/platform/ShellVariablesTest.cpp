@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // /etc/default/keyboard as the shell reads it, hand edits included.
 
-#include "platform/linux/ShellVariables.h"
+#include "platform/linux/session/ShellVariables.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "TemporaryFolder.h"
-#include "platform/linux/KeyboardSource.h"
+#include "platform/linux/session/KeyboardSource.h"
 
 namespace garbolin::linux_backend {
 void PrintTo(const SkippedLine& line, std::ostream* out) {

@@ -27,9 +27,9 @@
 #include "TemporaryFolder.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
-#include "platform/linux/LayoutDescriptions.h"
 #include "platform/linux/LinuxServices.h"
-#include "platform/linux/WaylandKeyboard.h"
+#include "platform/linux/session/LayoutDescriptions.h"
+#include "platform/linux/session/WaylandKeyboard.h"
 
 extern char** environ;
 

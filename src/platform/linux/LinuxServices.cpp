@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "CharacterNames.h"
-#include "FontFamilies.h"
-#include "Locales.h"
-#include "XkbLog.h"
 #include "base/Utf8Encoding.h"
 #include "platform/PlatformServices.h"
+#include "platform/linux/desktop/FontFamilies.h"
+#include "platform/linux/keymap/XkbLog.h"
+#include "platform/linux/locale/CharacterNames.h"
+#include "platform/linux/locale/Locales.h"
 
 namespace garbolin::linux_backend {
 

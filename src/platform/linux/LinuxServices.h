@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "CodePage.h"
-#include "ComposeSequences.h"
-#include "DeadKeySequences.h"
-#include "KeyboardMap.h"
-#include "KeyboardSettings.h"
-#include "KeyboardSource.h"
-#include "LayoutLanguages.h"
 #include "base/Environment.h"
 #include "base/SystemServices.h"
+#include "platform/linux/desktop/KeyboardSettings.h"
+#include "platform/linux/keymap/ComposeSequences.h"
+#include "platform/linux/keymap/DeadKeySequences.h"
+#include "platform/linux/keymap/KeyboardMap.h"
+#include "platform/linux/locale/CodePage.h"
+#include "platform/linux/locale/LayoutLanguages.h"
+#include "platform/linux/session/KeyboardSource.h"
 
 namespace garbolin::linux_backend {
 

@@ -11,8 +11,8 @@
 
 #include "keys/PendingKeyPresses.h"
 #include "platform/linux/LinuxServices.h"
-#include "platform/linux/XcbXkb.h"
-#include "platform/linux/XkbHandles.h"
+#include "platform/linux/keymap/XkbHandles.h"
+#include "platform/linux/session/XcbXkb.h"
 
 namespace garbolin::ui {
 

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "../IcuLocales.h"
 #include "base/SystemServices.h"
+#include "platform/linux/locale/IcuLocales.h"
 
 namespace {
 
@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream out;
     out << "// Written by WriteIcuTables from ICU " << U_ICU_VERSION << "; not to be edited.\n"
-        << "#include \"IcuTables.h\"\n\n"
+        << "#include \"platform/linux/locale/IcuTables.h\"\n\n"
         << "namespace garbolin::linux_backend::icu_tables::data {\n\n"
         << "constexpr CodePageRow kCodePageRows[] = {\n";
     for (const unsigned number : kCodePages) {

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "WaylandClient.h"
-#include "XkbLog.h"
+#include "platform/linux/keymap/XkbLog.h"
 
 namespace garbolin::linux_backend {
 

@@ -6,7 +6,7 @@
 #include <future>
 #include <memory>
 
-#include "LoadedLibrary.h"
+#include "platform/linux/LoadedLibrary.h"
 
 namespace garbolin::linux_backend {
 

@@ -14,9 +14,9 @@
 
 #include "ComposeTable.h"
 #include "KeyboardMap.h"
+#include "XkbHandles.h"
 #include "base/KeyRules.h"
 #include "base/SystemServices.h"
-#include "platform/linux/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "LoadedLibrary.h"
+#include "platform/linux/LoadedLibrary.h"
 
 namespace garbolin::linux_backend {
 

@@ -11,7 +11,7 @@
 #include "ShellVariables.h"
 #include "WaylandKeyboard.h"
 #include "XServerKeyboard.h"
-#include "XkbLog.h"
+#include "platform/linux/keymap/XkbLog.h"
 
 namespace garbolin::linux_backend {
 

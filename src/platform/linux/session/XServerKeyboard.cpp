@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "LayoutDescriptions.h"
-#include "XkbLog.h"
-#include "platform/linux/XcbXkb.h"
+#include "XcbXkb.h"
+#include "platform/linux/keymap/XkbLog.h"
 
 namespace garbolin::linux_backend {
 

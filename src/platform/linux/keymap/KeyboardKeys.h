@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "KeyPositions.h"
-#include "platform/linux/XkbHandles.h"
+#include "XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

@@ -18,8 +18,8 @@
 #include "KeyPositions.h"
 #include "KeyboardKeys.h"
 #include "ShiftStates.h"
+#include "XkbHandles.h"
 #include "base/SystemServices.h"
-#include "platform/linux/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "LoadedLibrary.h"
+#include "platform/linux/LoadedLibrary.h"
 
 namespace garbolin::linux_backend {
 

@@ -13,7 +13,7 @@
 
 #include "base/Environment.h"
 #include "platform/PlatformServices.h"
-#include "platform/linux/XkbHandles.h"
+#include "platform/linux/keymap/XkbHandles.h"
 
 namespace garbolin::linux_backend {
 

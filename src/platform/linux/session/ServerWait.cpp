@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "XkbLog.h"
+#include "platform/linux/keymap/XkbLog.h"
 
 namespace garbolin::linux_backend {
 

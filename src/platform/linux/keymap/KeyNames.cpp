@@ -6,9 +6,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "IcuTables.h"
 #include "base/Bilingual.h"
 #include "base/Utf8Encoding.h"
+#include "platform/linux/locale/IcuTables.h"
 
 namespace garbolin::linux_backend {
 
