@@ -15,7 +15,7 @@
 # Usage: startup-bench.sh [--rounds N] [--keys N] [--smoke]
 #   --smoke  one round, two keys, a small font set: checks that the
 #            benchmark runs, as the test command does; judges no time
-# The Linux build (GARBOLIN_BUILD_DIR) must have the benchmarks built.
+# The test build (GARBOLIN_TEST_BUILD_DIR) must have the benchmarks built.
 source "$(dirname "$0")/../scripts/lib/prelude.sh"
 
 rounds=15 keys=8 families=1600 runs=40
@@ -28,11 +28,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-probe=$build_dir/bench/first_paint_probe
-bare=$build_dir/bench/bare_text_window
-frame_clock=$build_dir/bench/libframe_clock.so
-program=$build_dir/src/app/garbolin
-table=$build_dir/src/cli/garbolin-table
+probe=$test_build_dir/bench/first_paint_probe
+bare=$test_build_dir/bench/bare_text_window
+frame_clock=$test_build_dir/bench/libframe_clock.so
+program=$test_build_dir/src/app/garbolin
+table=$test_build_dir/src/cli/garbolin-table
 for needed in "$probe" "$bare" "$program" "$table" "$frame_clock"; do
   [ -x "$needed" ] || { echo "startup-bench: $needed is not built" >&2; exit 1; }
 done

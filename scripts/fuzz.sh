@@ -34,6 +34,7 @@ else
 fi
 seconds=$2
 
+garbolin_writable_build "$fuzz_build_dir" GARBOLIN_FUZZ_BUILD_DIR
 garbolin_install run
 
 if ! garbolin_install fuzz; then

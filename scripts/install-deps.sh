@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages what the named sets need and the machine
 # lacks; does nothing when everything is there already. Installing needs
-# root, or sudo.
+# root: run as another user, it calls sudo for apt alone.
 # Usage: install-deps.sh SET...
 #   run        building and running the program
 #   test       the tests: GoogleTest, benchmarks (the start-up benchmark's
@@ -13,6 +13,7 @@
 #   fuzz       the fuzz targets: clang and its libFuzzer runtime
 #   qt-windows building the static Qt for Windows (build-qt-windows.sh)
 #   screenreader  the Orca screen reader, for the test of what it speaks
+#   package    the Debian package of a build (cpack -G DEB: dpkg-dev, file)
 set -euo pipefail
 
 declare -A why packages
@@ -31,6 +32,8 @@ packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
 why[windows]="for the Windows cross build and its tests (MinGW-w64, GoogleTest sources, Wine and its fonts, tmux for the console)"
 packages[windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth tmux
   fonts-wine"
+why[package]="to build the Debian package (dpkg-shlibdeps, file)"
+packages[package]="dpkg-dev file"
 why[authoring]="to make the committed pictures (Xvfb, xdotool, rsvg, ImageMagick, qt6ct for the dark look)"
 packages[authoring]="xvfb xauth xdotool librsvg2-bin imagemagick qt6ct"
 why[fuzz]="to build the fuzz targets (clang with libFuzzer)"
@@ -69,7 +72,7 @@ done
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "install-deps: missing packages (${missing[*]}); run as root, or install sudo, to install them" >&2
+    echo "install-deps: ${missing[*]} missing, and no sudo to install them with; install them as root first: su -c 'bash scripts/install-deps.sh $*'" >&2
     exit 1
   fi
   sudo=(sudo)
@@ -79,18 +82,63 @@ fi
 joined=$(printf '%s; ' "${reasons[@]}")
 echo "Installing ${joined%; }."
 
-# apt and the packages' scripts print progress and notes by the hundred;
-# they are shown only when the install fails.
+# apt and the packages' scripts print notes by the hundred; they are kept in
+# a log shown only when the install fails. Their progress comes from apt's
+# status lines.
 apt_log=$(mktemp)
 trap 'rm -f "$apt_log"' EXIT
+apt_options=(-q -o DPkg::Lock::Timeout=600 -o Dpkg::Use-Pty=0 -o APT::Color=0)
 quiet_apt() {
   if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NONINTERACTIVE_SEEN=true \
-    apt-get -qq -o DPkg::Lock::Timeout=600 -o Dpkg::Use-Pty=0 -o Dpkg::Progress-Fancy=0 \
-    -o APT::Color=0 "$@" >"$apt_log" 2>&1 </dev/null; then
+    apt-get "${apt_options[@]}" "$@" >>"$apt_log" 2>&1 </dev/null; then
     cat "$apt_log" >&2
     echo "install-deps: apt-get $1 failed" >&2
     exit 1
   fi
 }
+
+# How much apt is about to add: its simulated install, with the download and
+# installed sizes of the packages it lists (what is in apt's cache already is
+# counted as a download all the same).
+announce_sizes() {
+  local added
+  mapfile -t added < <(apt-get -s "${apt_options[@]}" install --no-install-recommends "$@" \
+    2>/dev/null | awk '/^Inst / { gsub(/[()]/, "", $3); print $2 "=" $3 }')
+  [ ${#added[@]} -gt 0 ] || return 0
+  apt-cache show --no-all-versions "${added[@]}" 2>/dev/null |
+    awk -v count=${#added[@]} '/^Installed-Size:/ { i += $2 } /^Size:/ { s += $2 }
+      END { printf "%d packages: %.1f MiB to download, %.1f MiB once installed.\n",
+                   count, s / 1048576, i / 1024 }'
+}
+
+# show_progress: apt's status lines (APT::Status-Fd) as a percentage of the
+# download and of the install, one line a quarter, or one line redrawn on a
+# terminal; every other line goes to the log.
+show_progress() {
+  local line kind percent step last_step="" terminal=false size=25
+  [ -t 1 ] && terminal=true size=5
+  while IFS= read -r line; do
+    case $line in
+      dlstatus:*) kind=downloading ;;
+      pmstatus:*) kind=installing ;;
+      *) printf '%s\n' "$line" >>"$apt_log"; continue ;;
+    esac
+    percent=$(cut -d: -f3 <<<"$line")
+    percent=${percent%%.*}
+    step="$kind $((percent / size * size))%"
+    [ "$step" = "$last_step" ] && continue
+    last_step=$step
+    if $terminal; then printf '\r  %-20s' "$step"; else echo "  $step"; fi
+  done
+  if $terminal && [ -n "$last_step" ]; then printf '\r  %-20s\n' "done"; fi
+}
+
 quiet_apt update
-quiet_apt install -y --no-install-recommends "${missing[@]}"
+announce_sizes "${missing[@]}"
+if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NONINTERACTIVE_SEEN=true \
+  apt-get "${apt_options[@]}" -o APT::Status-Fd=2 install -y --no-install-recommends \
+  "${missing[@]}" 2>&1 >>"$apt_log" </dev/null | show_progress; then
+  cat "$apt_log" >&2
+  echo "install-deps: apt-get install failed" >&2
+  exit 1
+fi

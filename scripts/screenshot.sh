@@ -29,7 +29,7 @@ case $look in light | dark) ;; *) echo "screenshot: --look is light or dark" >&2
 case $session in x11 | wayland) ;; *) echo "screenshot: --session is x11 or wayland" >&2; exit 2 ;; esac
 
 garbolin_install run authoring
-garbolin_build_program garbolin
+[ "$session" = wayland ] || garbolin_build_program garbolin
 
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
@@ -41,14 +41,15 @@ fi
 export QT_SCALE_FACTOR=$scale
 if [ "$session" = wayland ]; then
   garbolin_install test
-  # The tests' virtual keyboard types the key.
-  if ! cmake --build "$build_dir" -j "$jobs" --target garbolin-virtual-input >/dev/null; then
-    echo "screenshot: --session wayland needs a build with the tests (cmake --preset test)" >&2
-    exit 1
-  fi
+  # The tests' virtual keyboard types the key: the program and it from the
+  # test build.
+  garbolin_writable_build "$test_build_dir" GARBOLIN_TEST_BUILD_DIR
+  [ -f "$test_build_dir/CMakeCache.txt" ] || cmake --preset test -B "$test_build_dir" >/dev/null
+  cmake --build "$test_build_dir" -j "$jobs" --target garbolin garbolin-virtual-input >/dev/null
   export GARBOLIN_SWAY_OUTPUT="$((1280 * scale))x$((800 * scale))"
   exec bash scripts/with-sway.sh bash scripts/lib/screenshot-wayland-session.sh \
-    "$build_dir/src/app/garbolin" "$build_dir/tests/wayland/garbolin-virtual-input" "$output"
+    "$test_build_dir/src/app/garbolin" "$test_build_dir/tests/wayland/garbolin-virtual-input" \
+    "$output"
 fi
 export GARBOLIN_XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24"
 bash scripts/with-xvfb.sh bash scripts/lib/screenshot-session.sh \

@@ -6,6 +6,7 @@
 # system libraries are suppressed by tests/lsan-suppressions.txt.
 source "$(dirname "$0")/lib/prelude.sh"
 
+garbolin_writable_build "$sanitizer_build_dir" GARBOLIN_SANITIZER_BUILD_DIR
 garbolin_install run test
 
 cmake --preset sanitizers -B "$sanitizer_build_dir"
@@ -15,5 +16,5 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS="suppressions=$garbolin_root/tests/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The checks of the tree and of the package are the same in either build.
-(cd "$sanitizer_build_dir" &&
-  ctest --output-on-failure -j "$jobs" --timeout 600 -E '^(source|packaging)\.')
+bash scripts/lib/ctest-run.sh "$sanitizer_build_dir" -j "$jobs" --timeout 600 \
+  -E '^(source|packaging)\.'

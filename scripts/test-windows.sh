@@ -6,6 +6,7 @@
 # Fails when any test fails.
 source "$(dirname "$0")/lib/prelude.sh"
 
+garbolin_writable_build "$windows_build_dir" GARBOLIN_WINDOWS_BUILD_DIR
 garbolin_install windows
 garbolin_find_wine
 
@@ -14,4 +15,4 @@ cmake --build "$windows_build_dir" -j "$jobs"
 
 bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
   "$wine_program" "$wineserver_program" "$windows_build_dir/wineprefix" \
-  ctest --test-dir "$windows_build_dir" --output-on-failure -j "$jobs" --timeout 300
+  bash scripts/lib/ctest-run.sh "$windows_build_dir" -j "$jobs" --timeout 300

@@ -5,10 +5,17 @@
 # Usage: with-xvfb.sh command [args...]
 # GARBOLIN_XVFB_SCREEN sets the screen's size and depth (default 1024x768x24);
 # GARBOLIN_XVFB_EXTENSIONS disables extensions ("RANDR": a server without it).
+# Without Xvfb it says so and exits 77, which the tests take as skipped.
 set -euo pipefail
 
+if ! command -v Xvfb >/dev/null; then
+  echo "with-xvfb: Xvfb is not installed (Debian package xvfb): skipped" >&2
+  exit 77
+fi
+
 fifo_dir=$(mktemp -d)
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
+xvfb_pid=""
+trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
 mkfifo "$fifo_dir/displayfd"
 
 disabled=()
@@ -28,6 +35,13 @@ fi
 export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# Outside a desktop session the toolkit would make a runtime folder in /tmp
+# and leave it there; Mesa's shader cache would go to the user's home.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$fifo_dir/runtime"
+  export XDG_RUNTIME_DIR="$fifo_dir/runtime"
+fi
+export MESA_SHADER_CACHE_DISABLE=true
 
 set +e
 "$@"

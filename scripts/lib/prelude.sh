@@ -2,7 +2,8 @@
 # Sourced by the scripts: strict mode, the repository as working folder, and
 # the settings they share. Every folder is absolute, so that commands started
 # elsewhere (ctest, a program on a private X server) can use it as it is.
-#   GARBOLIN_BUILD_DIR            the Linux build (default build)
+#   GARBOLIN_BUILD_DIR            the programs' build of run.sh (default build)
+#   GARBOLIN_TEST_BUILD_DIR       the test build (default build-test)
 #   GARBOLIN_WINDOWS_BUILD_DIR    the Windows cross build (default build-win)
 #   GARBOLIN_SANITIZER_BUILD_DIR  the tests under ASan and UBSan (default build-asan)
 #   GARBOLIN_JOBS                 parallel build and test jobs (default: all processors)
@@ -10,8 +11,17 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
+# The scripts build and start the programs as the user who runs them and
+# call sudo for the installs alone: under sudo the build would belong to
+# root, and the window would run as root. Plain root (a container) is fine.
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  echo "${0##*/}: run it as yourself, not with sudo: it calls sudo itself for the packages it installs, and a build made with sudo would belong to root" >&2
+  exit 1
+fi
+
 garbolin_root=$PWD
 build_dir=$(realpath -m "${GARBOLIN_BUILD_DIR:-build}")
+test_build_dir=$(realpath -m "${GARBOLIN_TEST_BUILD_DIR:-build-test}")
 windows_build_dir=$(realpath -m "${GARBOLIN_WINDOWS_BUILD_DIR:-build-win}")
 sanitizer_build_dir=$(realpath -m "${GARBOLIN_SANITIZER_BUILD_DIR:-build-asan}")
 jobs=${GARBOLIN_JOBS:-$(nproc)}
@@ -21,9 +31,30 @@ garbolin_install() {
   bash "$garbolin_root/scripts/install-deps.sh" "$@"
 }
 
+# garbolin_writable_build FOLDER VARIABLE: fails with one line when the user
+# cannot write the build folder, or something in it (a build made with
+# sudo), or cannot make it; VARIABLE is the setting that chooses another.
+garbolin_writable_build() {
+  local folder=$1 variable=$2 parent blocked
+  if [ -e "$folder" ]; then
+    blocked=$(find "$folder" ! -writable -print -quit 2>/dev/null || echo "$folder")
+  else
+    parent=$folder
+    while [ ! -e "$parent" ]; do parent=$(dirname "$parent"); done
+    [ -w "$parent" ] && [ -d "$parent" ] || blocked=$parent
+  fi
+  [ -n "${blocked:-}" ] || return 0
+  local remedy="set $variable to a folder of yours"
+  # A build made with sudo belongs to root: removing it is the way out.
+  [[ $blocked == "$folder" || $blocked == "$folder"/* ]] && remedy="remove it (sudo rm -rf $folder) or $remedy"
+  echo "${0##*/}: cannot build in $folder: $blocked belongs to $(stat -c %U "$blocked") and $(id -un) cannot write it; $remedy" >&2
+  return 1
+}
+
 # garbolin_build_program TARGET: builds one program in the Linux build,
 # configuring it first, without tests or benchmarks, when it is new.
 garbolin_build_program() {
+  garbolin_writable_build "$build_dir" GARBOLIN_BUILD_DIR
   if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake --preset program -B "$build_dir"
   fi

@@ -14,6 +14,7 @@ garbolin_windows_qt() {
 # garbolin.exe and garbolin-table.exe in the Windows window build.
 garbolin_build_windows_gui() {
   local qt_prefix
+  garbolin_writable_build "$windows_gui_build_dir" GARBOLIN_WINDOWS_GUI_BUILD_DIR
   qt_prefix=$(bash "$garbolin_root/scripts/build-qt-windows.sh")
   if [ ! -f "$windows_gui_build_dir/CMakeCache.txt" ]; then
     (cd "$garbolin_root" && cmake --preset windows-gui -B "$windows_gui_build_dir" \

@@ -8,4 +8,4 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 exec dbus-run-session -- bash "$here/../../scripts/with-xvfb.sh" \
-  /usr/bin/python3 "$here/atspi_check.py" "$program"
+  /usr/bin/python3 -B "$here/atspi_check.py" "$program"

@@ -14,7 +14,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
-exec 9>"${TMPDIR:-/tmp}/garbolin-orca-test-$(id -u).lock"
+# The lock is Orca's own program file, which every run shares and which is
+# not left behind as a lock file would be.
+exec 9<"$(command -v orca)"
 if ! flock -w 240 9; then
   echo "orca-test: another run of this test held the lock for 4 minutes: skipped" >&2
   exit 77
@@ -29,4 +31,4 @@ mkdir -m 700 "$work/home" "$work/runtime"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
 dbus-run-session -- bash "$here/../../scripts/with-xvfb.sh" \
-  bash "$here/with-window-manager.sh" /usr/bin/python3 "$here/orca_check.py" "$program" "$work"
+  bash "$here/with-window-manager.sh" /usr/bin/python3 -B "$here/orca_check.py" "$program" "$work"

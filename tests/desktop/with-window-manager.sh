@@ -4,9 +4,12 @@
 # so that the windows are managed as on a desktop.
 # Usage: with-window-manager.sh command [args...]
 set -euo pipefail
-openbox --sm-disable >/dev/null 2>&1 &
+# openbox keeps its log and settings in folders of its own, not the user's.
+openbox_home=$(mktemp -d)
+XDG_CACHE_HOME="$openbox_home/cache" XDG_CONFIG_HOME="$openbox_home/config" \
+  XDG_DATA_HOME="$openbox_home/data" openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true' EXIT
+trap 'kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; rm -rf "$openbox_home"' EXIT
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1

@@ -14,4 +14,4 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 dbus-run-session -- bash "$here/../../scripts/with-sway.sh" \
-  /usr/bin/python3 "$here/session_check.py" "$@"
+  /usr/bin/python3 -B "$here/session_check.py" "$@"
