@@ -2,9 +2,16 @@
 #include "SafeEnvironment.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/linux/keymap/ComposeFiles.h"
+#include "platform/linux/keymap/ComposeTable.h"
 #endif
 
 namespace garbolin::app {
@@ -27,6 +34,50 @@ std::string absolutePathEntries(std::string_view path) {
     }
 }
 
+#ifndef _WIN32
+namespace {
+
+bool opens(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    ::close(descriptor);
+    return true;
+}
+
+// The toolkit's compose support reads the first compose file there is (the
+// user's, else the locale's) and everything it includes, when the first
+// key reaches it or the program prepares it: on the window's thread. When
+// that file is not safe to read, it is pointed at the first that is, or
+// at an empty file.
+void steerComposeFile() {
+    const Environment environment = processEnvironment();
+    if (!linux_backend::localeListsAreSafe(linux_backend::composePlaces(environment))) {
+        ::unsetenv("XLOCALEDIR");
+    }
+    const linux_backend::ComposePlaces places = linux_backend::composePlaces(environment);
+    const std::string locale = linux_backend::composeLocale(environment);
+    std::vector<std::string> files = linux_backend::userComposeFiles(environment);
+    const auto safe = linux_backend::safeComposeFile(files, places, locale);
+    if (const auto own = linux_backend::localeComposeFile(places, locale)) {
+        files.push_back(*own);
+    }
+    std::optional<std::string> first;
+    for (const std::string& file : files) {
+        if (opens(file)) {
+            first = file;
+            break;
+        }
+    }
+    if (safe != first) {
+        ::setenv("XCOMPOSEFILE", safe ? safe->c_str() : "/dev/null", 1);
+    }
+}
+
+}  // namespace
+#endif
+
 void secureProcessEnvironment() {
 #ifndef _WIN32
     if (const char* path = std::getenv("PATH")) {
@@ -35,15 +86,7 @@ void secureProcessEnvironment() {
             ::setenv("PATH", kept.c_str(), 1);
         }
     }
-    // The input method reads the compose file named there at the first key,
-    // and a FIFO or a device would block it for ever: the name counts as
-    // missing, as it would if no file were there.
-    if (const char* compose = std::getenv("XCOMPOSEFILE"); compose != nullptr) {
-        struct stat info {};
-        if (::stat(compose, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ::unsetenv("XCOMPOSEFILE");
-        }
-    }
+    steerComposeFile();
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (address != nullptr && *address != '\0') {
         return;

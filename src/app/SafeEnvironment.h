@@ -13,7 +13,8 @@ std::string absolutePathEntries(std::string_view path);
 
 // Makes the process environment safe for the libraries that start programs
 // by name, before the toolkit starts: PATH keeps its absolute entries only,
-// XCOMPOSEFILE goes when it names no regular file, and when no session bus is given
+// XCOMPOSEFILE names a compose file that is safe to read when the one the
+// toolkit would read first is not (ComposeFiles.h), and when no session bus is given
 // (DBUS_SESSION_BUS_ADDRESS) or found (the bus socket in XDG_RUNTIME_DIR), the session bus address
 // names none, so that the accessibility bridge does not start a bus daemon of its own, which would
 // outlive the program. Does nothing on Windows.

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -300,38 +301,61 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A FIFO named as the compose file would block its reader until someone
-// writes to it: the table comes from the locale's file all the same, at
-// once. (After 10 seconds the test opens the FIFO itself, so that a
-// program that waits for it ends and the test fails instead of hanging.)
+// A FIFO in the place of a compose file, or included by one, would block
+// its reader until someone writes to it: the table comes from the locale's
+// file all the same, at once. (After 10 seconds the test opens the FIFO
+// itself, so that a program that waits for it ends and the test fails
+// instead of hanging.)
 TEST(GarbolinTable, ComposeFileThatIsAFifoIsPassedOver) {
     const TemporaryFolder folder;
     const std::string fifo = (folder.path() / "compose").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string includer =
+        folder.write("includer", "include \"%L\"\ninclude \"" + fifo + "\"\n");
+    std::filesystem::create_directories(folder.path() / "home/.config");
+    std::filesystem::create_symlink(fifo, folder.path() / "home/.XCompose");
+    std::filesystem::create_symlink(fifo, folder.path() / "home/.config/XCompose");
+    const std::string home = (folder.path() / "home").string();
     std::atomic<bool> finished = false;
     std::thread rescue([&] {
         const auto start = std::chrono::steady_clock::now();
-        while (!finished && secondsSince(start) < 10) {
+        while (!finished) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer >= 0) {
-            ::close(writer);
+            if (secondsSince(start) < 10) {
+                continue;
+            }
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                ::close(writer);
+            }
         }
     });
-    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& variable : {"XCOMPOSEFILE=" + fifo, "XCOMPOSEFILE=" + includer,
+                                        "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"}) {
+        SCOPED_TRACE(variable);
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> environment = spanishSystem();
+        environment.push_back(variable);
+        const TableRun run = runTable({"--dead-keys"}, environment);
+        EXPECT_LT(secondsSince(start), 5);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 256U);
+        EXPECT_EQ(lines[0xE1], " 0225\t\xC3\xA1\t\xC2\xB4, A\t\tE1\t1110 0001\t341\t");
+    }
+    // The locale folder's own lists, read for any table.
+    std::filesystem::create_directories(folder.path() / "locales");
+    std::filesystem::create_symlink(fifo, folder.path() / "locales/locale.alias");
     std::vector<std::string> environment = spanishSystem();
-    environment.push_back("XCOMPOSEFILE=" + fifo);
+    environment.push_back("XLOCALEDIR=" + (folder.path() / "locales").string());
+    const auto start = std::chrono::steady_clock::now();
     const TableRun run = runTable({"--dead-keys"}, environment);
-    const double seconds = secondsSince(start);
+    EXPECT_LT(secondsSince(start), 5);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(linesOf(run.out).size(), 256U);
     finished = true;
     rescue.join();
-    EXPECT_LT(seconds, 5);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 256U);
-    EXPECT_EQ(lines[0xE1], " 0225\t\xC3\xA1\t\xC2\xB4, A\t\tE1\t1110 0001\t341\t");
 }
 
 // Values of any length in the locale and keyboard variables: the library's

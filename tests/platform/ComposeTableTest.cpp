@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "TemporaryFolder.h"
 #include "platform/linux/keymap/ComposeTable.h"
@@ -18,6 +23,8 @@
 namespace garbolin {
 namespace {
 
+using linux_backend::ComposeFileState;
+using linux_backend::ComposePlaces;
 using linux_backend::loadComposeTable;
 using linux_backend::XkbComposeStatePtr;
 using linux_backend::XkbComposeTablePtr;
@@ -73,6 +80,127 @@ TEST(ComposeTable, OnlyRegularUserFilesAreRead) {
     EXPECT_TRUE(linux_backend::isRegularFile(own));
     EXPECT_FALSE(linux_backend::isRegularFile(fifo));
     EXPECT_FALSE(linux_backend::isRegularFile(directory));
+}
+
+// Makes a FIFO, and opens it for writing after ten seconds, so that a
+// reader that waits for it ends and its test fails instead of hanging.
+class Fifo {
+  public:
+    explicit Fifo(std::string path) : path_(std::move(path)) {
+        if (::mkfifo(path_.c_str(), 0600) != 0) {
+            ADD_FAILURE() << "no FIFO at " << path_;
+        }
+        rescue_ = std::thread([this] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!done_ && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            for (int i = 0; i < 100 && !done_; ++i) {
+                const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~Fifo() {
+        done_ = true;
+        rescue_.join();
+    }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+    std::atomic<bool> done_ = false;
+    std::thread rescue_;
+};
+
+// A user's file is read only when it and everything it includes can be
+// read without blocking, within the data limit; otherwise it counts as
+// missing and the locale's table is read. The lists of a locale folder
+// are read for every table: when one is a FIFO, there is no table.
+TEST(ComposeTable, FilesAndTheirIncludesAreVettedBeforeReading) {
+    const testing::TemporaryFolder folder;
+    const Fifo fifo((folder.path() / "fifo").string());
+    const std::string own = "<dead_acute> <a> : \"X\"\n";
+    const std::string large(linux_backend::kComposeDataLimit * 2 / 3, '#');
+    folder.write("large", large);
+    const struct {
+        const char* label;
+        std::string text;
+        ComposeFileState state;
+    } cases[] = {
+        {"own", own, ComposeFileState::Safe},
+        {"own and the locale's", "include \"%L\"\n" + own, ComposeFileState::Safe},
+        {"includes a FIFO", own + "include \"" + fifo.path() + "\"\n", ComposeFileState::Unsafe},
+        {"includes a FIFO through %S", "  include  \"%S/fifo\"\n", ComposeFileState::Unsafe},
+        {"includes a folder", "include \"" + folder.path().string() + "\"\n",
+         ComposeFileState::Unsafe},
+        {"includes a missing file", "include \"%S/none\"\n" + own, ComposeFileState::Safe},
+        {"a comment", "# include \"" + fifo.path() + "\"\n" + own, ComposeFileState::Safe},
+        {"includes itself", "include \"%S/user\"\n", ComposeFileState::Unsafe},
+        {"too large", own + large + large, ComposeFileState::Unsafe},
+        {"includes a large file twice", "include \"%S/large\"\ninclude \"%S/large\"\n",
+         ComposeFileState::Unsafe},
+    };
+    // %S names the fixture's folder.
+    const ComposePlaces places{folder.path().string(), "/nonexistent"};
+    const ComposePlaces system = linux_backend::composePlaces(fixedEnvironment({}));
+    const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string user = folder.write("user", c.text);
+        EXPECT_EQ(linux_backend::composeFileState(user, places, "es_ES.UTF-8"), c.state);
+    }
+    // Through the library, the user's file, or the locale's table in its place.
+    for (const auto& [text, composed] :
+         {std::pair{own, "X"}, std::pair{own + "include \"" + fifo.path() + "\"\n", "\xC3\xA1"},
+          std::pair{"include \"%L\"\ninclude \"" + fifo.path() + "\"\n", "\xC3\xA1"}}) {
+        const std::string user = folder.write("user", text);
+        const auto start = std::chrono::steady_clock::now();
+        const XkbComposeTablePtr table =
+            loadComposeTable(context.get(), "es_ES.UTF-8", std::vector{user}, system);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(acuteA(table.get()), composed);
+    }
+    EXPECT_EQ(linux_backend::safeComposeFile(std::vector{fifo.path()}, system, "es_ES.UTF-8"),
+              linux_backend::localeComposeFile(system, "es_ES.UTF-8"));
+
+    for (const char* list : {"locale.alias", "compose.dir"}) {
+        SCOPED_TRACE(list);
+        const testing::TemporaryFolder locales;
+        const Fifo blocking((locales.path() / list).string());
+        const ComposePlaces hostile{locales.path().string(), std::nullopt};
+        EXPECT_FALSE(linux_backend::localeListsAreSafe(hostile));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(loadComposeTable(context.get(), "es_ES.UTF-8", {}, hostile), nullptr);
+        EXPECT_EQ(linux_backend::safeComposeFile({}, hostile, "es_ES.UTF-8"), std::nullopt);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+}
+
+// The locale's file as the library finds it: through the aliases, the C
+// locale as UTF-8, names relative to the folder.
+TEST(ComposeTable, LocaleFileThroughTheFoldersLists) {
+    const testing::TemporaryFolder folder;
+    folder.write("locale.alias", "# aliases\nes_ES.utf8:\tes_ES.UTF-8\nbokmal  nb_NO.ISO8859-1\n");
+    folder.write("compose.dir",
+                 "en_US.UTF-8/Compose:\t\tes_ES.UTF-8\n"
+                 "en_US.UTF-8/Compose:\t\ten_US.UTF-8\n"
+                 "/elsewhere/Compose nb_NO.ISO8859-1\n");
+    const ComposePlaces places{folder.path().string(), std::nullopt};
+    const std::string own = folder.path().string() + "/en_US.UTF-8/Compose";
+    using Found = std::optional<std::string>;
+    EXPECT_EQ(linux_backend::localeComposeFile(places, "es_ES.utf8"), Found(own));
+    EXPECT_EQ(linux_backend::localeComposeFile(places, "es_ES.UTF-8"), Found(own));
+    EXPECT_EQ(linux_backend::localeComposeFile(places, "C"), Found(own));
+    EXPECT_EQ(linux_backend::localeComposeFile(places, "bokmal"), Found("/elsewhere/Compose"));
+    EXPECT_EQ(linux_backend::localeComposeFile(places, "xx_XX"), std::nullopt);
+    EXPECT_EQ(linux_backend::localeComposeFile(places, "Compose"), std::nullopt);
 }
 
 // A locale without a compose file of its own (or one of any length) gets

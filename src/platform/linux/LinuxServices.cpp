@@ -59,7 +59,8 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
       codePage_(codePage.value_or(0)),
       settingsEnvironment_(settingsProgramsEnvironment(environment)),
       composeLocale_(linux_backend::composeLocale(environment)),
-      composeFiles_(linux_backend::userComposeFiles(environment)) {
+      composeFiles_(linux_backend::userComposeFiles(environment)),
+      composePlaces_(linux_backend::composePlaces(environment)) {
     systemLanguageId_ = languageIdOfLocale(systemLocale_);
     if (systemLanguageId_ == 0) {
         systemLanguageId_ = kCustomDefaultLocaleId;
@@ -244,7 +245,8 @@ xkb_compose_table* LinuxServices::composeTable() const {
         // The table keeps the context it was made in.
         const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
         routeXkbLog(context.get());
-        composeTable_ = loadComposeTable(context.get(), composeLocale_, composeFiles_);
+        composeTable_ =
+            loadComposeTable(context.get(), composeLocale_, composeFiles_, composePlaces_);
     }
     return composeTable_->get();
 }

@@ -85,6 +85,7 @@ class LinuxServices : public SystemServices {
     mutable std::optional<std::vector<SettingsProgram>> settingsPrograms_;
     std::string composeLocale_;
     std::vector<std::string> composeFiles_;  // the user's own, in their order
+    ComposePlaces composePlaces_;
     // Loaded and searched when first asked for: loading the compose table
     // costs more than the rest of the start, and most runs never ask.
     xkb_compose_table* composeTable() const;

@@ -101,19 +101,29 @@ bool isRegularFile(const std::string& path) {
 }
 
 XkbComposeTablePtr loadComposeTable(xkb_context* context, const std::string& locale,
-                                    std::span<const std::string> userFiles) {
-    if (context == nullptr) {
+                                    std::span<const std::string> userFiles,
+                                    const ComposePlaces& places) {
+    // The library reads the locale folder's lists for any table.
+    if (context == nullptr || !localeListsAreSafe(places)) {
         return nullptr;
     }
     for (const std::string& path : userFiles) {
+        if (composeFileState(path, places, locale) != ComposeFileState::Safe) {
+            continue;
+        }
         if (auto table = tableOfRegularFile(context, path, locale)) {
             return table;
         }
     }
-    if (auto table = tableOfLocale(context, locale)) {
-        return table;
+    for (const std::string& name : {locale, std::string("C")}) {
+        const auto file = localeComposeFile(places, name);
+        if (file && composeFileState(*file, places, name) == ComposeFileState::Safe) {
+            if (auto table = tableOfLocale(context, name)) {
+                return table;
+            }
+        }
     }
-    return locale != "C" ? tableOfLocale(context, "C") : nullptr;
+    return nullptr;
 }
 
 }  // namespace garbolin::linux_backend

@@ -2,8 +2,9 @@
 #pragma once
 
 // The compose table the desktop's input method uses, read as the keyboard
-// library reads it, but only from regular files: a FIFO or a device in a
-// compose file's place would block the reader for ever.
+// library reads it, but only from files that are safe to read
+// (ComposeFiles.h): a FIFO or a device in a compose file's place, or in
+// an included file's, would block the reader for ever.
 
 #include <xkbcommon/xkbcommon-compose.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ComposeFiles.h"
 #include "base/Environment.h"
 
 namespace garbolin::linux_backend {
@@ -40,11 +42,12 @@ std::vector<std::string> userComposeFiles(const Environment& environment);
 // Whether a path names a regular file (after symbolic links).
 bool isRegularFile(const std::string& path);
 
-// The first of the user's files that is a regular file and loads, else the
+// The first of the user's files that is safe to read and loads, else the
 // table of the locale, else the C locale's; null when none loads (no
-// compose files installed). A user's file that is not a regular file is
-// passed over as though it were missing.
-XkbComposeTablePtr loadComposeTable(xkb_context* context, const std::string& locale,
-                                    std::span<const std::string> userFiles = {});
+// compose files installed, or locale lists that are not safe to read). A
+// file that is not safe to read is passed over as though it were missing.
+XkbComposeTablePtr loadComposeTable(
+    xkb_context* context, const std::string& locale, std::span<const std::string> userFiles = {},
+    const ComposePlaces& places = composePlaces(processEnvironment()));
 
 }  // namespace garbolin::linux_backend
