@@ -2,6 +2,7 @@
 #include "UnidadTabla.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -333,15 +334,27 @@ void TASCII::showEvent(QShowEvent* event) {
 bool TASCII::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
         activatedOnce_ = true;
-        // A Wayland compositor tells which layout is active only to the
-        // window with the keyboard: when it is another than the one the
-        // window was made for, the window is made again for it.
-        if (services_.refreshActiveLayout()) {
-            restoreFormTexts();
-            FormCreate();
-        }
+        checkLayoutAfterActivation(0);
     }
     return QWidget::event(event);
+}
+
+void TASCII::checkLayoutAfterActivation(std::size_t lateChecks) {
+    // A Wayland compositor tells which layout is active only to the window
+    // with the keyboard: when it is another than the one the window was made
+    // for, the window is made again for it. XWayland learns it only once one
+    // of its windows has the focus, shortly after the window system has told
+    // the window it is active: a few checks follow within the first second.
+    if (services_.refreshActiveLayout()) {
+        restoreFormTexts();
+        FormCreate();
+        return;
+    }
+    constexpr int kLateCheckDelays[] = {30, 60, 120, 240, 480};  // ms, about 0.9 s in all
+    if (lateChecks < std::size(kLateCheckDelays)) {
+        QTimer::singleShot(kLateCheckDelays[lateChecks], this,
+                           [this, lateChecks] { checkLayoutAfterActivation(lateChecks + 1); });
+    }
 }
 
 // ---- keys ----

@@ -101,6 +101,9 @@ class TASCII : public QWidget, public ::Ui::TASCII {
 
   private:
     void applyEnglishTexts();
+    // Makes the window again when the layout active now is another than the
+    // one it was made for; asks again later, `lateChecks` times so far.
+    void checkLayoutAfterActivation(std::size_t lateChecks);
     // The pointer's position now, or where it was last seen over the window
     // where the window system tells no more.
     QPoint pointerPosition() const;

@@ -22,6 +22,9 @@ class FakeServices : public SystemServices {
     // The layout handle that refreshActiveLayout finds, once; nothing: no
     // change.
     std::optional<std::uint32_t> layoutAtFocus;
+    // How many questions refreshActiveLayout answers with no change before
+    // it finds layoutAtFocus (XWayland learns the group late).
+    int unchangedRefreshes = 0;
     bool layoutNameSucceeds = true;
     // Key-scan results by ANSI byte; a byte not listed gives -1.
     std::map<std::uint8_t, std::int16_t> keyScans;
@@ -98,7 +101,7 @@ class FakeServices : public SystemServices {
     std::optional<ComposeSequence> composeSequence(std::uint8_t ansiCharacter) const override;
     std::string characterName(char32_t character) const override;
     bool refreshActiveLayout() override {
-        if (!layoutAtFocus || *layoutAtFocus == layoutHandle) {
+        if (!layoutAtFocus || *layoutAtFocus == layoutHandle || unchangedRefreshes-- > 0) {
             return false;
         }
         layoutHandle = *std::exchange(layoutAtFocus, std::nullopt);

@@ -267,6 +267,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(textOf(laterEnglish.window, control, hint), english);
     }
 
+    // Told the layout only a moment after the first activation (XWayland
+    // learns it once its window has the focus): asked again, for a second
+    // at most, and the window made again for it.
+    void layoutToldLateAfterActivation() {
+        FakeServices lateSpanish = spanishFake();
+        lateSpanish.layoutAtFocus = std::exchange(lateSpanish.layoutHandle, 0x04090409U);
+        lateSpanish.unchangedRefreshes = 3;
+        Harness late(lateSpanish);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&late.window, &activate);
+        QVERIFY(!late.window.SpanishUi);
+        QTRY_VERIFY_WITH_TIMEOUT(late.window.SpanishUi, 1000);
+        QCOMPARE(late.window.StringGrid1->Cells(2, 35), QStringLiteral("Mayús+ 2"));
+
+        FakeServices tooLate = spanishFake();
+        tooLate.layoutAtFocus = std::exchange(tooLate.layoutHandle, 0x04090409U);
+        tooLate.unchangedRefreshes = 6;
+        Harness never(tooLate);
+        QApplication::sendEvent(&never.window, &activate);
+        QTest::qWait(1200);
+        QVERIFY(!never.window.SpanishUi);
+    }
+
     // After "Seleccionar", then "Copiar carácter" ends the grid's menu;
     // off at start.
     void deadKeysItemEndsTheGridMenu() {

@@ -188,10 +188,12 @@ def key_columns(program, keyboard_program):
     """Each layout's own key words and keys, and the second group active."""
     cases = [
         # layouts, group, Spanish window, {code: key text}
+        # First, in a session where no window has had the focus yet: XWayland
+        # learns the group only while one of its windows has the focus.
+        ("us,es", 1, True, {241: "Ñ", 34: "Mayús+ 2"}),
         ("es", None, True, {241: "Ñ", 34: "Mayús+ 2", 8: "RETROCESO"}),
         ("de", None, False, {228: "Ä", 34: "Shift+ 2", 64: "AltGr+ Q"}),
         ("fr", None, False, {233: "É", 34: '"', 64: "AltGr+ À"}),
-        ("us,es", 1, True, {241: "Ñ", 34: "Mayús+ 2"}),
     ]
     for layouts, group, spanish, keys in cases:
         keyboard = Keyboard(keyboard_program, layouts)
