@@ -15,13 +15,17 @@ std::optional<std::string> missingDisplayReason(const Environment& environment) 
         if (display || wayland) {
             return std::nullopt;
         }
-        return std::string("no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return std::string(
+            "no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set): start it in a "
+            "desktop session, or print the table in this terminal with garbolin-table");
     }
     if (platform->rfind("xcb", 0) == 0 && !display) {
-        return std::string("no X display to open: DISPLAY is not set");
+        return "no X display to open: QT_QPA_PLATFORM is \"" + *platform +
+               "\" but DISPLAY is not set";
     }
     if (platform->rfind("wayland", 0) == 0 && !wayland) {
-        return std::string("no Wayland display to open: WAYLAND_DISPLAY is not set");
+        return "no Wayland display to open: QT_QPA_PLATFORM is \"" + *platform +
+               "\" but WAYLAND_DISPLAY is not set";
     }
     return std::nullopt;
 #endif
@@ -60,13 +64,18 @@ std::optional<std::string> missingPlugin(const std::vector<std::string>& message
 std::string displayFailureReason(const std::vector<std::string>& toolkitMessages,
                                  const Environment& environment) {
     std::vector<std::string> reasons;
+    const auto wayland = nonEmpty(environment, "WAYLAND_DISPLAY");
+    const auto display = nonEmpty(environment, "DISPLAY");
+    // The toolkit tries the platforms in turn, each whether or not its
+    // variable is set: name the display it tried, or the variable it missed.
     if (mentions(toolkitMessages, "Failed to create wl_display")) {
-        reasons.push_back("cannot open the Wayland display \"" +
-                          nonEmpty(environment, "WAYLAND_DISPLAY").value_or("wayland-0") + "\"");
+        reasons.push_back(wayland ? "cannot open the Wayland display \"" + *wayland + "\""
+                                  : std::string("cannot open the Wayland display \"wayland-0\" "
+                                                "(WAYLAND_DISPLAY is not set)"));
     }
     if (mentions(toolkitMessages, "could not connect to display")) {
-        reasons.push_back("cannot open the X display \"" +
-                          nonEmpty(environment, "DISPLAY").value_or("") + "\"");
+        reasons.push_back(display ? "cannot open the X display \"" + *display + "\""
+                                  : std::string("no X display to try: DISPLAY is not set"));
     }
     if (const auto plugin = missingPlugin(toolkitMessages)) {
         std::string reason = "cannot open the display: Qt has no \"" + *plugin + "\" platform";
@@ -78,7 +87,10 @@ std::string displayFailureReason(const std::vector<std::string>& toolkitMessages
         reasons.push_back(std::move(reason));
     }
     if (reasons.empty()) {
-        return "cannot open the display (is DISPLAY or WAYLAND_DISPLAY right?)";
+        return "cannot open the display (DISPLAY is " +
+               (display ? "\"" + *display + "\"" : std::string("not set")) +
+               ", WAYLAND_DISPLAY is " +
+               (wayland ? "\"" + *wayland + "\"" : std::string("not set")) + ")";
     }
     std::string joined = reasons.front();
     for (std::size_t i = 1; i < reasons.size(); ++i) {

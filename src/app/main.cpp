@@ -65,6 +65,14 @@ int main(int argc, char** argv) {
 #endif
     garbolin::app::openClosedStandardStreams();
     garbolin::app::secureProcessEnvironment();
+    // Help and version need no display: answered before the toolkit starts.
+    if (const auto early = garbolin::app::parseCommandLine(argc, argv);
+        early.help || early.version) {
+        const std::string text =
+            early.help ? garbolin::app::helpText() : std::string("garbolin " GARBOLIN_VERSION "\n");
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     if (const auto reason = garbolin::app::missingDisplayReason(garbolin::processEnvironment())) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
         return EXIT_FAILURE;
@@ -80,7 +88,7 @@ int main(int argc, char** argv) {
     const garbolin::app::CommandLine options = garbolin::app::parseCommandLine(argc, argv);
     if (!options.unknown.empty()) {
         const std::string message =
-            "unknown option '" + options.unknown + "' (the one option is --dead-keys)";
+            "unknown option '" + options.unknown + "' (see garbolin --help)";
         std::fprintf(stderr, "garbolin: %s\n", message.c_str());
 #ifdef Q_OS_WIN
         // A Windows program started from a shortcut has no console to read.

@@ -16,6 +16,22 @@ TEST(CommandLine, DeadKeysOnlyWhenAsked) {
     EXPECT_EQ(parseCommandLine(2, asked).unknown, "");
 }
 
+TEST(CommandLine, HelpAndVersionAreOptions) {
+    struct Case {
+        const char* argument;
+        bool help;
+        bool version;
+    };
+    for (const Case& c : {Case{"--help", true, false}, Case{"-h", true, false},
+                          Case{"--version", false, true}, Case{"--helpme", false, false}}) {
+        const char* arguments[] = {"garbolin", c.argument};
+        const auto options = parseCommandLine(2, arguments);
+        EXPECT_EQ(options.help, c.help) << c.argument;
+        EXPECT_EQ(options.version, c.version) << c.argument;
+        EXPECT_EQ(options.unknown.empty(), c.help || c.version) << c.argument;
+    }
+}
+
 TEST(CommandLine, FirstUnknownArgumentIsReported) {
     const char* arguments[] = {"garbolin", "--dead-key", "--dead-keys", "file"};
     const auto options = parseCommandLine(4, arguments);

@@ -34,6 +34,11 @@ TEST(DisplayCheck, RefusesOnlyWhenNoDisplayCanBeReached) {
         if (reason) {
             EXPECT_NE(reason->find("display"), std::string::npos);
         }
+        // Without any display the line says what to do instead.
+        if (reason && c.environment.empty()) {
+            EXPECT_NE(reason->find("desktop session"), std::string::npos) << *reason;
+            EXPECT_NE(reason->find("garbolin-table"), std::string::npos) << *reason;
+        }
     }
 }
 
@@ -59,10 +64,38 @@ TEST(DisplayCheck, FailureNamesTheDisplayOrThePlatformThatIsMissing) {
         {{"Could not find the Qt platform plugin \"xcb\" in \"\""},
          "cannot open the display: Qt has no \"xcb\" platform (the package qt6-qpa-plugins "
          "brings it)"},
-        {{"something else"}, "cannot open the display (is DISPLAY or WAYLAND_DISPLAY right?)"},
+        {{"something else"},
+         "cannot open the display (DISPLAY is \":7\", WAYLAND_DISPLAY is \"wayland-3\")"},
     };
     for (const FailureCase& c : cases) {
         EXPECT_EQ(garbolin::app::displayFailureReason(c.messages, environment), c.reason);
+    }
+}
+
+// The toolkit tries X and Wayland whether or not their variables are set:
+// the line names the variable that was not set, never an empty display.
+TEST(DisplayCheck, FailureNamesTheVariableThatWasNotSet) {
+    struct UnsetCase {
+        std::map<std::string, std::string, std::less<>> environment;
+        std::vector<std::string> messages;
+        std::string reason;
+    };
+    const UnsetCase cases[] = {
+        {{{"WAYLAND_DISPLAY", "wrong"}},
+         {"Failed to create wl_display (No such file or directory)",
+          "could not connect to display "},
+         "cannot open the Wayland display \"wrong\"; no X display to try: DISPLAY is not set"},
+        {{{"DISPLAY", ":7"}},
+         {"Failed to create wl_display (No such file or directory)"},
+         "cannot open the Wayland display \"wayland-0\" (WAYLAND_DISPLAY is not set)"},
+        {{{"DISPLAY", ":7"}},
+         {"something else"},
+         "cannot open the display (DISPLAY is \":7\", WAYLAND_DISPLAY is not set)"},
+    };
+    for (const UnsetCase& c : cases) {
+        EXPECT_EQ(garbolin::app::displayFailureReason(c.messages,
+                                                      garbolin::fixedEnvironment(c.environment)),
+                  c.reason);
     }
 }
 

@@ -30,4 +30,23 @@ if [ "$err" != 'garbolin: cannot open the Wayland display "/nonexistent/wayland-
   echo "Wayland display: unexpected message: $err" >&2
   exit 1
 fi
+# A Wayland display that does not answer, DISPLAY unset: the toolkit tries X
+# too, and the line says that DISPLAY was not set rather than naming "".
+err=$(env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=/nonexistent/wayland-97531 \
+  "$program" 2>&1 >/dev/null)
+expected='garbolin: cannot open the Wayland display "/nonexistent/wayland-97531"; no X display to try: DISPLAY is not set'
+if [ "$err" != "$expected" ]; then
+  echo "Wayland display without DISPLAY: unexpected message: $err" >&2
+  exit 1
+fi
+# Help and version answer without a display, on standard output.
+for option in --help --version; do
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$option" 2>&1)
+  status=$?
+  case $option in --help) pattern='^Usage: garbolin ' ;; *) pattern='^garbolin [0-9]+\.[0-9]+\.[0-9]+$' ;; esac
+  if [ "$status" -ne 0 ] || ! head -n 1 <<<"$out" | grep -Eq "$pattern"; then
+    echo "$option without a display: status $status, output: $out" >&2
+    exit 1
+  fi
+done
 echo ok
