@@ -11,8 +11,13 @@ enable_language(RC)
 # decompress; zlib it is.
 list(APPEND CMAKE_AUTORCC_OPTIONS --no-zstd)
 
+# Who holds the copyright, as the version information names it.
+set(GARBOLIN_RC_HOLDER "the Garbolin contributors")
+set(GARBOLIN_RC_YEARS "2026-2027")
+
 # garbolin_windows_program(TARGET DESCRIPTION text [GUI]): gives the program
-# its icon, version information and manifest; GUI makes it a window program
+# its icon, version information and manifest (DESCRIPTION is the name the
+# task manager shows for it); GUI makes it a window program
 # that opens no console. Release builds are stripped. The header names
 # Windows 10 as the oldest system: the programs call what version 1703
 # brought (SetProcessDpiAwarenessContext, GetDpiForWindow) directly.

@@ -16,19 +16,23 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-constexpr std::string_view kHelp =
+// The help: its description, then what the system adds, then the options.
+constexpr std::string_view kHelpDescription =
     "Usage: garbolin-table [--dead-keys] [--info | --help]\n"
     "\n"
-    "Prints, in UTF-8, the 256 codes of the system's 8-bit code page, one line\n"
-    "each, with the number to type with Alt on the numeric keypad, the\n"
-    "character, the keys that type it on the active keyboard layout and the\n"
-    "code in hexadecimal, binary and octal, separated by tabs: the text that\n"
-    "Garbolin copies for the whole table, CR LF after each line.\n"
+    "Prints the 256 codes of the system's 8-bit code page, one line each, with\n"
+    "the number to type with Alt on the numeric keypad, the character, the\n"
+    "keys that type it on the active keyboard layout and the code in\n"
+    "hexadecimal, binary and octal, separated by tabs: the text that Garbolin\n"
+    "copies for the whole table, CR LF after each line.\n"
     "\n"
     "On a terminal, the control characters are shown as visible symbols\n"
     "(U+2400 to U+241F, U+2421 for DEL, and <80> to <9F> for the C1 controls)\n"
     "and the lines end with LF alone; to a pipe or a file the text is exactly\n"
     "the copied one.\n"
+    "\n";
+
+constexpr std::string_view kHelpOptions =
     "\n"
     "  --dead-keys  also show, for a character no key types, the dead key and\n"
     "               the key after it that type it (\"\xC2\xB4, A\" for \xC3\xA1), else\n"
@@ -36,18 +40,22 @@ constexpr std::string_view kHelp =
     "               has a Compose key (\"Right Alt, ', E\" for \xC3\xA9)\n"
     "  --info       print the system language, the keyboard language, the\n"
     "               keyboard type and the interface language instead\n"
-    "  --help       print this help\n";
+    "  --help, -h   print this help\n";
 
-int writeOutput(std::string_view text) {
-    if (!garbolin::cli::writeText(stdout, text)) {
-        garbolin::cli::writeText(stderr, "garbolin-table: could not write the output\n");
+void writeError(std::string_view message) {
+    garbolin::cli::writeLines(stderr, "garbolin-table: " + std::string(message) + "\n");
+}
+
+// The table as it is; the help and the information as lines of text.
+enum class Output { Table, Lines };
+
+int writeOutput(std::string_view text, Output output) {
+    if (!(output == Output::Table ? garbolin::cli::writeText(stdout, text)
+                                  : garbolin::cli::writeLines(stdout, text))) {
+        writeError("could not write the output");
         return 1;
     }
     return 0;
-}
-
-void writeError(std::string_view message) {
-    garbolin::cli::writeText(stderr, "garbolin-table: " + std::string(message) + "\n");
 }
 
 }  // namespace
@@ -58,8 +66,12 @@ int main(int argc, char** argv) {
     auto keyCells = garbolin::cli::KeyCells::Keys;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            return writeOutput(kHelp);
+        if (argument == "--help" || argument == "-h" ||
+            garbolin::cli::isSystemHelpOption(argument)) {
+            return writeOutput(std::string(kHelpDescription)
+                                   .append(garbolin::cli::systemHelpText())
+                                   .append(kHelpOptions),
+                               Output::Lines);
         }
         if (argument == "--info") {
             info = true;
@@ -85,7 +97,10 @@ int main(int argc, char** argv) {
     const garbolin::cli::Destination destination = garbolin::cli::outputIsTerminal()
                                                        ? garbolin::cli::Destination::Terminal
                                                        : garbolin::cli::Destination::Copy;
+    if (info) {
+        return writeOutput(garbolin::cli::infoText(*services, language.spanishUi), Output::Lines);
+    }
     return writeOutput(
-        info ? garbolin::cli::infoText(*services, language.spanishUi)
-             : garbolin::cli::tableText(*services, language.spanishUi, destination, keyCells));
+        garbolin::cli::tableText(*services, language.spanishUi, destination, keyCells),
+        Output::Table);
 }

@@ -124,12 +124,15 @@ if [ -n "$objdump" ]; then
   else
     fail "garbolin.exe has symbols or debug sections"
   fi
-  if strings -el "$program" | grep -A1 -x ProductName | grep -qx Garbolin &&
-    strings -el "$program" | grep -qx FileDescription &&
-    strings -el "$program" | grep -qx ProductVersion; then
-    pass "garbolin.exe carries its version information"
+  # The version information and the icon, read as Windows reads them.
+  read_version_info=$work/read-version-info.exe
+  if x86_64-w64-mingw32-g++-posix -static -municode -O2 -o "$read_version_info" \
+    "$(dirname "$0")/../platform_win32/ReadVersionInfo.cpp" -lversion 2>"$work/helper.log" &&
+    bash "$(dirname "$0")/../platform_win32/check-version-info.sh" \
+      "$read_version_info" "$program" Garbolin "$wine_program"; then
+    pass "garbolin.exe's version information names Garbolin, its holder, years and licence; its icon has every size"
   else
-    fail "garbolin.exe has no version information with product name, version and description"
+    fail "garbolin.exe's version information or icon (above)"
   fi
   # The header names the oldest Windows the programs run on: Windows 10
   # (version 1703, for the DPI calls they import).

@@ -37,4 +37,16 @@ bool writeText(std::FILE* stream, std::string_view utf8) {
            std::fflush(stream) == 0;
 }
 
+bool writeLines(std::FILE* stream, std::string_view utf8) {
+    return writeText(stream, utf8);
+}
+
+bool isSystemHelpOption(std::string_view) {
+    return false;
+}
+
+std::string_view systemHelpText() {
+    return "The text is UTF-8.\n";
+}
+
 }  // namespace garbolin::cli
