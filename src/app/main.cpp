@@ -109,9 +109,12 @@ int main(int argc, char** argv) {
     try {
         const std::unique_ptr<garbolin::SystemServices> services =
             garbolin::createPlatformServices(garbolin::ui::toolkitDisplay());
-        for (const std::string& message : services->takeMessages()) {
-            std::fprintf(stderr, "garbolin: %s\n", message.c_str());
-        }
+        const auto writeMessages = [&services] {
+            for (const std::string& message : services->takeMessages()) {
+                std::fprintf(stderr, "garbolin: %s\n", message.c_str());
+            }
+        };
+        writeMessages();
         fontsReading.wait();
         garbolin::ui::useInstalledApplicationFamily();
         garbolin::ui::TASCII mainWindow(*services);
@@ -126,6 +129,9 @@ int main(int argc, char** argv) {
         FormLetra = &preview;
         mainWindow.show();
         garbolin::ui::TApplication::exec();
+        // What the services found to say while the window ran (a compose
+        // table, a keymap the compositor sent later).
+        writeMessages();
         FormLetra = nullptr;
         ASCII = nullptr;
     } catch (const std::exception& error) {

@@ -86,9 +86,12 @@ int main(int argc, char** argv) {
     }
 
     const auto services = garbolin::createPlatformServices();
-    for (const std::string& message : services->takeMessages()) {
-        writeError(message);
-    }
+    const auto writeMessages = [&services] {
+        for (const std::string& message : services->takeMessages()) {
+            writeError(message);
+        }
+    };
+    writeMessages();
     const garbolin::core::LanguageChoice language =
         garbolin::core::chooseInterfaceLanguage(*services);
     if (language.layoutNameFailed) {
@@ -97,10 +100,10 @@ int main(int argc, char** argv) {
     const garbolin::cli::Destination destination = garbolin::cli::outputIsTerminal()
                                                        ? garbolin::cli::Destination::Terminal
                                                        : garbolin::cli::Destination::Copy;
-    if (info) {
-        return writeOutput(garbolin::cli::infoText(*services, language.spanishUi), Output::Lines);
-    }
-    return writeOutput(
-        garbolin::cli::tableText(*services, language.spanishUi, destination, keyCells),
-        Output::Table);
+    const std::string text =
+        info ? garbolin::cli::infoText(*services, language.spanishUi)
+             : garbolin::cli::tableText(*services, language.spanishUi, destination, keyCells);
+    // The dead-key column loads the compose table, which may have its say.
+    writeMessages();
+    return writeOutput(text, info ? Output::Lines : Output::Table);
 }

@@ -207,12 +207,14 @@ TEST(ComposeTable, LocaleFileThroughTheFoldersLists) {
 // the C locale's table, quietly.
 TEST(ComposeTable, LocaleWithoutATableFallsBackToC) {
     const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-    linux_backend::routeXkbLog(context.get());
+    linux_backend::XkbMessages messages;
+    linux_backend::routeXkbLog(context.get(), &messages);
     for (const std::string& locale : {std::string("th_TH.UTF-8"), std::string("xx_NOWHERE.UTF-8"),
                                       std::string(100000, 'x') + ".UTF-8"}) {
         ::testing::internal::CaptureStderr();
         const XkbComposeTablePtr table = loadComposeTable(context.get(), locale);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(messages.take().empty());
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(acuteA(table.get()), "\xC3\xA1");
     }
@@ -244,11 +246,12 @@ TEST(XkbLog, EveryMessageIsOneShortLine) {
 }
 
 // The names of a keymap that does not compile: the library's several
-// lines become the first of them, cut short; a scope the caller dismisses
-// writes nothing.
+// lines become the first of them, cut short, handed over rather than
+// written; a scope the caller dismisses hands over nothing.
 TEST(XkbLog, OneLinePerCause) {
     const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
-    linux_backend::routeXkbLog(context.get());
+    linux_backend::XkbMessages messages;
+    linux_backend::routeXkbLog(context.get(), &messages);
     const std::string layout(100000, 'q');
     const xkb_rule_names names{"", "pc105", layout.c_str(), "", ""};
     for (const bool dismissed : {false, true}) {
@@ -262,16 +265,46 @@ TEST(XkbLog, OneLinePerCause) {
             if (dismissed) {
                 log.dismiss();
             }
+            EXPECT_TRUE(messages.take().empty()) << "handed over before the scope closed";
         }
-        const std::string written = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        const std::vector<std::string> told = messages.take();
         if (dismissed) {
-            EXPECT_EQ(written, "");
+            EXPECT_TRUE(told.empty());
             continue;
         }
-        ASSERT_FALSE(written.empty());
-        EXPECT_EQ(written.find('\n'), written.size() - 1) << written;
-        EXPECT_LT(written.size(), linux_backend::kShortLineLength + 80) << written;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].starts_with("keyboard library: ")) << told[0];
+        EXPECT_EQ(told[0].find('\n'), std::string::npos) << told[0];
+        EXPECT_LT(told[0].size(), linux_backend::kShortLineLength + 40) << told[0];
     }
+}
+
+// Outside a scope each message is a line of its own; a context routed
+// nowhere is quiet, and a scope on it still sees its messages.
+TEST(XkbLog, UnscopedMessagesAndUnroutedContexts) {
+    const std::string layout(100000, 'q');
+    const xkb_rule_names names{"", "pc105", layout.c_str(), "", ""};
+    const auto compile = [&names](xkb_context* context) {
+        return XkbKeymapPtr(
+            xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    };
+    const XkbContextPtr routed(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    linux_backend::XkbMessages messages;
+    linux_backend::routeXkbLog(routed.get(), &messages);
+    EXPECT_EQ(compile(routed.get()), nullptr);
+    EXPECT_GT(messages.take().size(), 1u);
+
+    const XkbContextPtr nowhere(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    linux_backend::routeXkbLog(nowhere.get(), nullptr);
+    ::testing::internal::CaptureStderr();
+    {
+        linux_backend::XkbLogScope log(nowhere.get());
+        EXPECT_EQ(compile(nowhere.get()), nullptr);
+        EXPECT_TRUE(log.anyMessage());
+    }
+    EXPECT_EQ(compile(nowhere.get()), nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

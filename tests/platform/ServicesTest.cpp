@@ -288,7 +288,7 @@ TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
 
     // No server, a layout that does not compile: the US layout, and a
     // message for the user that names the refused layout on one line; the
-    // services hand it on once.
+    // services hand it on once, after the keyboard library's own line.
     std::vector<std::string> messages;
     const auto keyboard =
         activeKeyboard(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such\nlayout"}}),
@@ -302,7 +302,10 @@ TEST(KeyboardSource, ConfigurationComesFromTheVariablesThenTheFile) {
     const auto told =
         makeLinuxServices(fixedEnvironment({{"XKB_DEFAULT_LAYOUT", "no-such\nlayout"}}),
                           (dir.path() / "none").string());
-    EXPECT_EQ(told->takeMessages(), refused);
+    const std::vector<std::string> toldMessages = told->takeMessages();
+    ASSERT_EQ(toldMessages.size(), 2u);
+    EXPECT_TRUE(toldMessages[0].starts_with("keyboard library: ")) << toldMessages[0];
+    EXPECT_EQ(toldMessages[1], refused[0]);
     EXPECT_TRUE(told->takeMessages().empty());
 
     const auto second = keyboardFromNames({"evdev", "pc105", "us,es", ",cat", ""}, 1);

@@ -54,8 +54,10 @@ std::uint32_t handleOfLanguage(const LayoutLanguage& language) {
 }  // namespace
 
 LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment environment,
-                             std::optional<unsigned> codePage)
-    : systemLocale_(systemLocaleName(environment)),
+                             std::optional<unsigned> codePage,
+                             std::unique_ptr<XkbMessages> xkbMessages)
+    : xkbMessages_(xkbMessages ? std::move(xkbMessages) : std::make_unique<XkbMessages>()),
+      systemLocale_(systemLocaleName(environment)),
       codePage_(codePage.value_or(0)),
       settingsEnvironment_(settingsProgramsEnvironment(environment)),
       composeLocale_(linux_backend::composeLocale(environment)),
@@ -244,7 +246,7 @@ xkb_compose_table* LinuxServices::composeTable() const {
     if (!composeTable_) {
         // The table keeps the context it was made in.
         const XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-        routeXkbLog(context.get());
+        routeXkbLog(context.get(), xkbMessages_.get());
         composeTable_ =
             loadComposeTable(context.get(), composeLocale_, composeFiles_, composePlaces_);
     }
@@ -253,6 +255,14 @@ xkb_compose_table* LinuxServices::composeTable() const {
 
 std::string LinuxServices::characterName(char32_t character) const {
     return characterNameOf(character);
+}
+
+std::vector<std::string> LinuxServices::takeMessages() {
+    std::vector<std::string> messages = xkbMessages_->take();
+    messages.insert(messages.end(), std::make_move_iterator(messages_.begin()),
+                    std::make_move_iterator(messages_.end()));
+    messages_.clear();
+    return messages;
 }
 
 void LinuxServices::tell(std::vector<std::string> messages) {
@@ -268,8 +278,10 @@ std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
                                                  const std::string& keyboardFile,
                                                  const ToolkitDisplay& toolkit) {
     std::vector<std::string> messages;
-    auto keyboard = activeKeyboard(environment, keyboardFile, toolkit, messages);
-    auto services = std::make_unique<LinuxServices>(std::move(keyboard), environment);
+    auto xkbMessages = std::make_unique<XkbMessages>();
+    auto keyboard = activeKeyboard(environment, keyboardFile, toolkit, messages, xkbMessages.get());
+    auto services = std::make_unique<LinuxServices>(std::move(keyboard), environment, std::nullopt,
+                                                    std::move(xkbMessages));
     services->tell(std::move(messages));
     return services;
 }

@@ -18,6 +18,7 @@
 #include "platform/linux/keymap/ComposeSequences.h"
 #include "platform/linux/keymap/DeadKeySequences.h"
 #include "platform/linux/keymap/KeyboardMap.h"
+#include "platform/linux/keymap/XkbLog.h"
 #include "platform/linux/locale/CodePage.h"
 #include "platform/linux/locale/LayoutLanguages.h"
 #include "platform/linux/session/KeyboardSource.h"
@@ -29,8 +30,12 @@ class LinuxServices : public SystemServices {
     // `keyboard`: the keymap and its active layout, nothing when there is
     // none. `environment`: the locale variables, PATH and the desktop.
     // `codePage`: the ANSI code page, by default the system language's.
+    // `xkbMessages`: where the keyboard's context sends the keyboard
+    // library's messages (activeKeyboard's), kept as long as the services;
+    // by default a list of their own.
     LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment environment,
-                  std::optional<unsigned> codePage = std::nullopt);
+                  std::optional<unsigned> codePage = std::nullopt,
+                  std::unique_ptr<XkbMessages> xkbMessages = nullptr);
 
     // The layout active now, when the keyboard's source tells; the one of
     // the start otherwise.
@@ -55,7 +60,8 @@ class LinuxServices : public SystemServices {
     std::string characterName(char32_t character) const override;
     std::vector<NativeKeyPress> takeKeyPresses() override;
     bool refreshActiveLayout() override;
-    std::vector<std::string> takeMessages() override { return std::exchange(messages_, {}); }
+    // The keyboard library's messages, then the services' own.
+    std::vector<std::string> takeMessages() override;
     // Adds to what takeMessages gives.
     void tell(std::vector<std::string> messages);
 
@@ -66,6 +72,9 @@ class LinuxServices : public SystemServices {
     // The keys, the handle and the names of the keymap's layout `layout`.
     void useLayout(XkbKeymapPtr keymap, xkb_layout_index_t layout, const LayoutNames& names);
 
+    // First, so that it outlives every keymap, state and table that may
+    // still write to it.
+    std::unique_ptr<XkbMessages> xkbMessages_;
     std::unique_ptr<KeyboardMap> keyboardMap_;
     std::string model_;
     std::vector<std::string> messages_;

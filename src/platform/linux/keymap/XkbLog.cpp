@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XkbLog.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 
 namespace garbolin::linux_backend {
 
 namespace {
-
-void writeLine(const std::string& line) {
-    std::fprintf(stderr, "%s: keyboard library: %s\n", program_invocation_short_name, line.c_str());
-}
 
 // The library's format may hold a configured value of any length; only the
 // start of the text is ever shown, so a fixed buffer is enough.
@@ -26,10 +21,8 @@ void logThroughProgram(xkb_context* context, xkb_log_level /*level*/, const char
     if (line.empty()) {
         return;
     }
-    if (auto* scope = static_cast<XkbLogScope*>(xkb_context_get_user_data(context))) {
-        scope->add(std::move(line));
-    } else {
-        writeLine(line);
+    if (auto* messages = static_cast<XkbMessages*>(xkb_context_get_user_data(context))) {
+        messages->add(std::move(line));
     }
 }
 
@@ -60,32 +53,53 @@ std::string shortLine(std::string_view message) {
     return line;
 }
 
-void routeXkbLog(xkb_context* context) {
+void XkbMessages::add(std::string line) {
+    if (scope_ != nullptr) {
+        scope_->add(std::move(line));
+    } else {
+        keep(line);
+    }
+}
+
+void XkbMessages::keep(const std::string& line) {
+    lines_.push_back("keyboard library: " + line);
+}
+
+void routeXkbLog(xkb_context* context, XkbMessages* messages) {
     if (context != nullptr) {
-        xkb_context_set_user_data(context, nullptr);
+        xkb_context_set_user_data(context, messages);
         xkb_context_set_log_fn(context, logThroughProgram);
     }
 }
 
-XkbLogScope::XkbLogScope(xkb_context* context)
-    : context_(context), previous_(context ? xkb_context_get_user_data(context) : nullptr) {
-    if (context_ != nullptr) {
-        xkb_context_set_log_fn(context_, logThroughProgram);
-        xkb_context_set_user_data(context_, this);
+XkbLogScope::XkbLogScope(xkb_context* context) : context_(context) {
+    if (context_ == nullptr) {
+        return;
     }
+    messages_ = static_cast<XkbMessages*>(xkb_context_get_user_data(context_));
+    if (messages_ == nullptr) {
+        routeXkbLog(context_, &own_);
+        messages_ = &own_;
+        routedHere_ = true;
+    }
+    previous_ = std::exchange(messages_->scope_, this);
 }
 
 XkbLogScope::~XkbLogScope() {
-    if (context_ != nullptr) {
-        xkb_context_set_user_data(context_, previous_);
+    if (messages_ == nullptr) {
+        return;
     }
-    if (messages_ != 0 && !dismissed_) {
-        writeLine(first_);
+    messages_->scope_ = previous_;
+    if (count_ != 0 && !dismissed_) {
+        messages_->keep(first_);
+    }
+    if (routedHere_) {
+        routeXkbLog(context_, nullptr);
     }
 }
 
 void XkbLogScope::add(std::string line) {
-    if (messages_++ == 0) {
+    if (count_++ == 0) {
         first_ = std::move(line);
     }
 }

@@ -15,11 +15,11 @@
 
 namespace garbolin::linux_backend {
 
-XkbContextPtr newKeymapContext() {
+XkbContextPtr newKeymapContext(XkbMessages* messages) {
     // The names are always given explicitly: the XKB_DEFAULT_* variables are
     // read by us, from the environment we are given.
     XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
-    routeXkbLog(context.get());
+    routeXkbLog(context.get(), messages);
     return context;
 }
 
@@ -49,8 +49,9 @@ LayoutNames layoutNamesAt(const std::string& layouts, const std::string& variant
 }
 
 std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
-                                                xkb_layout_index_t layoutIndex) {
-    const XkbContextPtr context = newKeymapContext();
+                                                xkb_layout_index_t layoutIndex,
+                                                XkbMessages* xkbMessages) {
+    const XkbContextPtr context = newKeymapContext(xkbMessages);
     if (!context) {
         return std::nullopt;
     }
@@ -113,36 +114,38 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile,
                                              const ToolkitDisplay& toolkit,
-                                             std::vector<std::string>& messages) {
+                                             std::vector<std::string>& messages,
+                                             XkbMessages* xkbMessages) {
     if (toolkit.waylandDisplay != nullptr) {
-        if (auto keyboard =
-                keyboardFromCompositor(static_cast<wl_display*>(toolkit.waylandDisplay))) {
+        if (auto keyboard = keyboardFromCompositor(static_cast<wl_display*>(toolkit.waylandDisplay),
+                                                   xkbMessages)) {
             return keyboard;
         }
     }
     // The toolkit's X connection is made already: no second one, nor a
     // wait for its handshake.
     if (toolkit.xcbConnection != nullptr) {
-        if (auto keyboard = keyboardFromToolkitConnection(
-                static_cast<xcb_connection_t*>(toolkit.xcbConnection), toolkit.xcbScreen)) {
+        if (auto keyboard =
+                keyboardFromToolkitConnection(static_cast<xcb_connection_t*>(toolkit.xcbConnection),
+                                              toolkit.xcbScreen, xkbMessages)) {
             return keyboard;
         }
     }
     if (const auto display = environment("DISPLAY"); display && !display->empty()) {
         if (auto server = connectWithin(*display, kServerPatience, messages)) {
-            if (auto keyboard =
-                    keyboardFromConnection(std::move(server->connection), server->screenNumber)) {
+            if (auto keyboard = keyboardFromConnection(std::move(server->connection),
+                                                       server->screenNumber, xkbMessages)) {
                 return keyboard;
             }
         }
     }
     if (const auto wayland = environment("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {
-        if (auto keyboard = keyboardFromCompositor(*wayland)) {
+        if (auto keyboard = keyboardFromCompositor(*wayland, xkbMessages)) {
             return keyboard;
         }
     }
     if (const auto names = configuredKeyboardNames(environment, keyboardFile, &messages)) {
-        if (auto keyboard = keyboardFromNames(*names)) {
+        if (auto keyboard = keyboardFromNames(*names, 0, xkbMessages)) {
             return keyboard;
         }
         // Otherwise the user would see a US table with no hint that the
@@ -151,7 +154,7 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                            "\" (variant \"" + shortLine(oneLine(names->variant)) +
                            "\") could not be compiled; the US layout is used");
     }
-    return keyboardFromNames(RuleNames{"", "pc105", "us", "", ""});
+    return keyboardFromNames(RuleNames{"", "pc105", "us", "", ""}, 0, xkbMessages);
 }
 
 }  // namespace garbolin::linux_backend

@@ -59,9 +59,12 @@ struct ActiveKeyboard {
     std::unique_ptr<const LayoutWatch> watch;
 };
 
+class XkbMessages;
+
 // A context for keymaps made from what we read ourselves (the XKB_DEFAULT_*
-// variables are not its business), its messages routed to the program's.
-XkbContextPtr newKeymapContext();
+// variables are not its business), its messages routed to `messages`
+// (null: dropped).
+XkbContextPtr newKeymapContext(XkbMessages* messages);
 
 // The item at `index` of a comma list, empty when there is none.
 std::string commaItem(const std::string& list, std::size_t index);
@@ -73,9 +76,11 @@ std::string commaItem(const std::string& list, std::size_t index);
 LayoutNames layoutNamesAt(const std::string& layouts, const std::string& variants,
                           std::size_t index);
 
-// Compiles a keymap from names; nothing when they do not compile.
+// Compiles a keymap from names; nothing when they do not compile. What the
+// keyboard library says about them goes to `xkbMessages` (null: nowhere).
 std::optional<ActiveKeyboard> keyboardFromNames(const RuleNames& names,
-                                                xkb_layout_index_t layoutIndex = 0);
+                                                xkb_layout_index_t layoutIndex = 0,
+                                                XkbMessages* xkbMessages = nullptr);
 
 // The system's keyboard configuration without a server: XKB_DEFAULT_* when
 // XKB_DEFAULT_LAYOUT is set, else the file (normally /etc/default/keyboard);
@@ -90,10 +95,13 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 // compositor or X server on the toolkit's connection when there is one
 // (the program's windows are there, whatever $DISPLAY says), the server of
 // $DISPLAY, the compositor of $WAYLAND_DISPLAY, the configuration, then
-// "us"; nothing only when no keymap compiles at all.
+// "us"; nothing only when no keymap compiles at all. The keyboard
+// library's messages, then and later, go to `xkbMessages`, which must
+// outlive the keyboard (null: nowhere).
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile,
                                              const ToolkitDisplay& toolkit,
-                                             std::vector<std::string>& messages);
+                                             std::vector<std::string>& messages,
+                                             XkbMessages* xkbMessages = nullptr);
 
 }  // namespace garbolin::linux_backend

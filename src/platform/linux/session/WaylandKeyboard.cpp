@@ -15,8 +15,9 @@
 
 namespace garbolin::linux_backend {
 
-CompositorKeymap::CompositorKeymap() : context_(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES)) {
-    routeXkbLog(context_.get());
+CompositorKeymap::CompositorKeymap(XkbMessages* messages)
+    : context_(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES)) {
+    routeXkbLog(context_.get(), messages);
 }
 
 void CompositorKeymap::takeKeymap(std::uint32_t format, int fd, std::uint32_t announced) {
@@ -90,6 +91,7 @@ using KeyboardPtr = std::unique_ptr<wl_keyboard, DestroyProxy>;
 // before their queue, the queue before the display it belongs to (which
 // goes only when it is ours).
 struct Connection {
+    explicit Connection(XkbMessages* messages) : keymap(messages) {}
     DisplayPtr ownDisplay;
     wl_display* display = nullptr;
     QueuePtr queue;
@@ -228,18 +230,20 @@ std::optional<ActiveKeyboard> keyboardOn(std::unique_ptr<Connection> connection)
 
 }  // namespace
 
-std::optional<ActiveKeyboard> keyboardFromCompositor(wl_display* display) {
-    auto connection = std::make_unique<Connection>();
+std::optional<ActiveKeyboard> keyboardFromCompositor(wl_display* display,
+                                                     XkbMessages* xkbMessages) {
+    auto connection = std::make_unique<Connection>(xkbMessages);
     connection->display = display;
     return keyboardOn(std::move(connection));
 }
 
-std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayName) {
+std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayName,
+                                                     XkbMessages* xkbMessages) {
     const WaylandClient* wayland = WaylandClient::get();
     if (wayland == nullptr) {
         return std::nullopt;
     }
-    auto connection = std::make_unique<Connection>();
+    auto connection = std::make_unique<Connection>(xkbMessages);
     connection->ownDisplay.reset(wayland->displayConnect(displayName.c_str()));
     connection->display = connection->ownDisplay.get();
     return keyboardOn(std::move(connection));

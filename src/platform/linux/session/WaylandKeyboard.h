@@ -25,7 +25,9 @@ namespace garbolin::linux_backend {
 // What the compositor has told so far.
 class CompositorKeymap {
   public:
-    CompositorKeymap();
+    // The keyboard library's messages about the keymaps go to `messages`
+    // (null: nowhere).
+    explicit CompositorKeymap(XkbMessages* messages = nullptr);
 
     // wl_keyboard.keymap: a keymap text of `size` bytes in `fd` (no more
     // than the file holds), which is closed here. Anything but a readable
@@ -58,11 +60,13 @@ class CompositorKeymap {
 // names it), on a connection of its own; nothing when it cannot be reached
 // or gives no keymap. The keyboard's watch keeps the connection and follows
 // new keymaps and groups.
-std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayName);
+std::optional<ActiveKeyboard> keyboardFromCompositor(const std::string& displayName,
+                                                     XkbMessages* xkbMessages = nullptr);
 
 // The same on a connection that the caller opened and keeps open while the
 // keyboard lives (the toolkit's): the keyboard's events come on an event
 // queue of their own, so that the caller's dispatching never sees them.
-std::optional<ActiveKeyboard> keyboardFromCompositor(wl_display* display);
+std::optional<ActiveKeyboard> keyboardFromCompositor(wl_display* display,
+                                                     XkbMessages* xkbMessages = nullptr);
 
 }  // namespace garbolin::linux_backend

@@ -239,19 +239,22 @@ class ServerLayoutWatch : public LayoutWatch {
 
 }  // namespace
 
-std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName) {
+std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName,
+                                                 XkbMessages* xkbMessages) {
     int screenNumber = 0;
     XcbConnectionPtr connection(xcb_connect(displayName, &screenNumber));
-    return keyboardFromConnection(std::move(connection), screenNumber);
+    return keyboardFromConnection(std::move(connection), screenNumber, xkbMessages);
 }
 
 std::optional<ActiveKeyboard> keyboardFromToolkitConnection(xcb_connection_t* connection,
-                                                            int screenNumber) {
-    return keyboardFromConnection(XcbConnectionPtr(connection, XcbDisconnect{false}), screenNumber);
+                                                            int screenNumber,
+                                                            XkbMessages* xkbMessages) {
+    return keyboardFromConnection(XcbConnectionPtr(connection, XcbDisconnect{false}), screenNumber,
+                                  xkbMessages);
 }
 
-std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection,
-                                                     int screenNumber) {
+std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection, int screenNumber,
+                                                     XkbMessages* xkbMessages) {
     if (!connection || xcb_connection_has_error(connection.get())) {
         return std::nullopt;
     }
@@ -264,7 +267,7 @@ std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection
     }
     questions.askNext();
     const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection.get());
-    const XkbContextPtr context = newKeymapContext();
+    const XkbContextPtr context = newKeymapContext(xkbMessages);
     if (device < 0 || !context) {
         return std::nullopt;
     }

@@ -15,11 +15,13 @@
 namespace garbolin::linux_backend {
 
 // The keymap and active layout of an X server (nullptr: $DISPLAY); nothing
-// when the server cannot be reached. A plain X server names its layouts in
+// when the server cannot be reached. The keyboard library's messages go to
+// `xkbMessages` (null: nowhere). A plain X server names its layouts in
 // its root window's rule names; XWayland leaves those at its defaults
 // whatever the compositor's layout, so there the layout is the one the
 // keymap's group names describe.
-std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName);
+std::optional<ActiveKeyboard> keyboardFromServer(const char* displayName,
+                                                 XkbMessages* xkbMessages = nullptr);
 
 // An X connection, closed with its owner unless it is only borrowed (the
 // toolkit's, which the toolkit closes).
@@ -35,11 +37,13 @@ using XcbConnectionPtr = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
 
 // The same on a connection made already (`screenNumber` as xcb_connect
 // gave it), which the keyboard keeps for its layout watch.
-std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection, int screenNumber);
+std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection, int screenNumber,
+                                                     XkbMessages* xkbMessages = nullptr);
 
 // The same on the toolkit's connection, which must stay open as long as
 // the keyboard's layout watch.
 std::optional<ActiveKeyboard> keyboardFromToolkitConnection(xcb_connection_t* connection,
-                                                            int screenNumber);
+                                                            int screenNumber,
+                                                            XkbMessages* xkbMessages = nullptr);
 
 }  // namespace garbolin::linux_backend
