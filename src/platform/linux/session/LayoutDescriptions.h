@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "KeyboardSource.h"
+#include "ActiveKeyboard.h"
 
 struct rxkb_context;
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "KeyboardSource.h"
+#include "ActiveKeyboard.h"
 #include "LayoutDescriptions.h"
 #include "base/SystemServices.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "KeyboardSource.h"
+#include "ActiveKeyboard.h"
 
 namespace garbolin::linux_backend {
 

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ActiveKeyboard.h"
+
+#include "platform/linux/keymap/XkbLog.h"
+
+namespace garbolin::linux_backend {
+
+XkbContextPtr newKeymapContext(XkbMessages* messages) {
+    // The names are always given explicitly: the XKB_DEFAULT_* variables are
+    // read by us, from the environment we are given.
+    XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    routeXkbLog(context.get(), messages);
+    return context;
+}
+
+std::string commaItem(const std::string& list, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        start = list.find(',', start);
+        if (start == std::string::npos) {
+            return {};
+        }
+        ++start;
+    }
+    return list.substr(start, list.find(',', start) - start);
+}
+
+LayoutNames layoutNamesAt(const std::string& layouts, const std::string& variants,
+                          std::size_t index) {
+    LayoutNames names{commaItem(layouts, index), commaItem(variants, index)};
+    const std::size_t open = names.layout.find('(');
+    if (open != std::string::npos && names.layout.ends_with(')')) {
+        if (names.variant.empty()) {
+            names.variant = names.layout.substr(open + 1, names.layout.size() - open - 2);
+        }
+        names.layout.erase(open);
+    }
+    return names;
+}
+
+}  // namespace garbolin::linux_backend
