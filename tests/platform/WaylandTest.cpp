@@ -114,12 +114,19 @@ std::string keymapText(const char* layout, const char* variant) {
 }
 
 // A Wayland server with one seat whose keyboard sends `keymap` (with its
-// ending zero) and, when asked, a modifiers event with `group`. Runs on a
-// thread of its own while it lives.
+// ending zero) and, when asked, a modifiers event with `group`. The seat
+// gets its keyboard `keyboardAfter` it has started (never when nothing).
+// Runs on a thread of its own while it lives.
 class FakeCompositor {
   public:
-    FakeCompositor(std::string keymap, std::optional<std::uint32_t> group)
-        : keymap_(std::move(keymap)), group_(group) {
+    using Delay = std::optional<std::chrono::milliseconds>;
+    FakeCompositor(std::string keymap, std::optional<std::uint32_t> group,
+                   Delay keyboardAfter = std::chrono::milliseconds(0))
+        : keymap_(std::move(keymap)),
+          group_(group),
+          keyboardAt_(keyboardAfter
+                          ? std::optional(std::chrono::steady_clock::now() + *keyboardAfter)
+                          : std::nullopt) {
         ::setenv("XDG_RUNTIME_DIR", runtimeDirectory_.c_str(), 1);
         display_ = wl_display_create();
         socket_ = wl_display_add_socket_auto(display_);
@@ -128,6 +135,13 @@ class FakeCompositor {
             wl_event_loop* loop = wl_display_get_event_loop(display_);
             while (!stop_) {
                 runTasks();
+                if (!keyboardAdded_ && keyboardAt_ &&
+                    std::chrono::steady_clock::now() >= *keyboardAt_) {
+                    keyboardAdded_ = true;
+                    for (wl_resource* seat : seats_) {
+                        wl_seat_send_capabilities(seat, WL_SEAT_CAPABILITY_KEYBOARD);
+                    }
+                }
                 wl_display_flush_clients(display_);
                 wl_event_loop_dispatch(loop, 10);
             }
@@ -176,7 +190,9 @@ class FakeCompositor {
             [](wl_client*, wl_resource*, std::uint32_t) {},
             [](wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }};
         wl_resource_set_implementation(seat, &kSeat, data, nullptr);
-        wl_seat_send_capabilities(seat, WL_SEAT_CAPABILITY_KEYBOARD);
+        auto* self = static_cast<FakeCompositor*>(data);
+        self->seats_.push_back(seat);
+        wl_seat_send_capabilities(seat, self->keyboardAdded_ ? WL_SEAT_CAPABILITY_KEYBOARD : 0);
     }
 
     static void getKeyboard(wl_client* client, wl_resource* seat, std::uint32_t id) {
@@ -208,6 +224,9 @@ class FakeCompositor {
     std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
     std::vector<wl_resource*> keyboards_;  // the compositor thread's own
+    std::vector<wl_resource*> seats_;      // likewise
+    std::optional<std::chrono::steady_clock::time_point> keyboardAt_;
+    bool keyboardAdded_ = false;  // the compositor thread's own
     std::thread thread_;
 };
 
@@ -328,6 +347,40 @@ TEST(WaylandProtocol, KeyboardOnTheProgramsConnectionFollowsTheFocusedWindow) {
     // The services leave the connection open for its owner.
     EXPECT_GE(wl_display_roundtrip(display), 0);
     wl_display_disconnect(display);
+}
+
+// A seat with no keyboard yet at start: one that comes within a second is
+// read; without one the program, on the compositor's connection, takes the
+// configured layout, and asks no X server (the test's own, of a US layout).
+TEST(WaylandProtocol, SeatWithoutAKeyboardIsGivenASecond) {
+    using std::chrono::milliseconds;
+    struct Case {
+        FakeCompositor::Delay keyboardAfter;
+        std::uint32_t handle;
+    };
+    const Case cases[] = {{milliseconds(300), 0x0C0A0C0AU}, {std::nullopt, 0x04070407U}};
+    const char* xServer = std::getenv("DISPLAY");
+    ASSERT_TRUE(xServer) << "run on an X server of its own (with-xvfb.sh)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyboardAfter ? "a keyboard after 300 ms" : "no keyboard");
+        FakeCompositor compositor(keymapText("es", ""), std::nullopt, c.keyboardAfter);
+        wl_display* display = wl_display_connect(compositor.socket().c_str());
+        ASSERT_NE(display, nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const auto services = makeLinuxServices(
+                fixedEnvironment(
+                    {{"LANG", "C.UTF-8"}, {"XKB_DEFAULT_LAYOUT", "de"}, {"DISPLAY", xServer}}),
+                "/nonexistent", ToolkitDisplay{display});
+            EXPECT_EQ(services->keyboardLayout(), c.handle);
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited, kKeyboardPatience + milliseconds(500));
+        if (!c.keyboardAfter) {
+            EXPECT_GE(waited, kKeyboardPatience);
+        }
+        wl_display_disconnect(display);
+    }
 }
 
 TEST(WaylandProtocol, NoCompositorFallsBackToTheConfiguration) {

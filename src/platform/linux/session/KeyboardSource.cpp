@@ -88,27 +88,31 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                                    xkbMessages)) {
             return keyboard;
         }
-    }
-    // The toolkit's X connection is made already: no second one, nor a
-    // wait for its handshake.
-    if (toolkit.xcbConnection != nullptr) {
-        if (auto keyboard =
-                keyboardFromToolkitConnection(static_cast<xcb_connection_t*>(toolkit.xcbConnection),
-                                              toolkit.xcbScreen, xkbMessages)) {
-            return keyboard;
-        }
-    }
-    if (const auto display = environment("DISPLAY"); display && !display->empty()) {
-        if (auto server = connectWithin(*display, kServerPatience, messages)) {
-            if (auto keyboard = keyboardFromConnection(std::move(server->connection),
-                                                       server->screenNumber, xkbMessages)) {
+    } else {
+        // The toolkit's X connection is made already: no second one, nor a
+        // wait for its handshake.
+        if (toolkit.xcbConnection != nullptr) {
+            if (auto keyboard = keyboardFromToolkitConnection(
+                    static_cast<xcb_connection_t*>(toolkit.xcbConnection), toolkit.xcbScreen,
+                    xkbMessages)) {
                 return keyboard;
             }
         }
-    }
-    if (const auto wayland = environment("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {
-        if (auto keyboard = keyboardFromCompositor(*wayland, xkbMessages)) {
-            return keyboard;
+        // A program whose windows are on a compositor asks no X server: its
+        // XWayland knows the group only while one of its own windows has the
+        // focus, and may let nobody else in.
+        if (const auto display = environment("DISPLAY"); display && !display->empty()) {
+            if (auto server = connectWithin(*display, kServerPatience, messages)) {
+                if (auto keyboard = keyboardFromConnection(std::move(server->connection),
+                                                           server->screenNumber, xkbMessages)) {
+                    return keyboard;
+                }
+            }
+        }
+        if (const auto wayland = environment("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {
+            if (auto keyboard = keyboardFromCompositor(*wayland, xkbMessages)) {
+                return keyboard;
+            }
         }
     }
     if (const auto names = configuredKeyboardNames(environment, keyboardFile, &messages)) {

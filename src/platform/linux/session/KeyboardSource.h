@@ -35,9 +35,11 @@ std::optional<RuleNames> configuredKeyboardNames(const Environment& environment,
 // compositor or X server on the toolkit's connection when there is one
 // (the program's windows are there, whatever $DISPLAY says), the server of
 // $DISPLAY, the compositor of $WAYLAND_DISPLAY, the configuration, then
-// "us"; nothing only when no keymap compiles at all. The keyboard
-// library's messages, then and later, go to `xkbMessages`, which must
-// outlive the keyboard (null: nowhere).
+// "us"; nothing only when no keymap compiles at all. A program on a
+// compositor's connection whose seat has no keyboard within
+// kKeyboardPatience goes to the configuration, never to an X server. The
+// keyboard library's messages, then and later, go to `xkbMessages`, which
+// must outlive the keyboard (null: nowhere).
 std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
                                              const std::string& keyboardFile,
                                              const ToolkitDisplay& toolkit,

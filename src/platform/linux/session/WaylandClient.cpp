@@ -17,6 +17,11 @@ std::unique_ptr<const WaylandClient> load() {
     library.bind(calls->displayCreateQueue, "wl_display_create_queue");
     library.bind(calls->displayRoundtripQueue, "wl_display_roundtrip_queue");
     library.bind(calls->displayDispatchQueuePending, "wl_display_dispatch_queue_pending");
+    library.bind(calls->displayPrepareReadQueue, "wl_display_prepare_read_queue");
+    library.bind(calls->displayReadEvents, "wl_display_read_events");
+    library.bind(calls->displayCancelRead, "wl_display_cancel_read");
+    library.bind(calls->displayFlush, "wl_display_flush");
+    library.bind(calls->displayGetFd, "wl_display_get_fd");
     library.bind(calls->eventQueueDestroy, "wl_event_queue_destroy");
     library.bind(calls->proxyCreateWrapper, "wl_proxy_create_wrapper");
     library.bind(calls->proxyWrapperDestroy, "wl_proxy_wrapper_destroy");

@@ -19,6 +19,11 @@ struct WaylandClient {
     decltype(&wl_display_create_queue) displayCreateQueue = nullptr;
     decltype(&wl_display_roundtrip_queue) displayRoundtripQueue = nullptr;
     decltype(&wl_display_dispatch_queue_pending) displayDispatchQueuePending = nullptr;
+    decltype(&wl_display_prepare_read_queue) displayPrepareReadQueue = nullptr;
+    decltype(&wl_display_read_events) displayReadEvents = nullptr;
+    decltype(&wl_display_cancel_read) displayCancelRead = nullptr;
+    decltype(&wl_display_flush) displayFlush = nullptr;
+    decltype(&wl_display_get_fd) displayGetFd = nullptr;
     decltype(&wl_event_queue_destroy) eventQueueDestroy = nullptr;
     decltype(&wl_proxy_create_wrapper) proxyCreateWrapper = nullptr;
     decltype(&wl_proxy_wrapper_destroy) proxyWrapperDestroy = nullptr;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaylandKeyboard.h"
 
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -192,6 +194,37 @@ class CompositorLayoutWatch : public LayoutWatch {
     std::unique_ptr<Connection> connection_;
 };
 
+// Reads the connection's events into its queue until the seat's keyboard
+// has given its keymap or `deadline` has passed; false when the connection
+// fails. Another thread (the toolkit's) may read the same connection: the
+// reading is shared, each reader dispatches its own queue.
+bool waitForKeymap(Connection& connection, std::chrono::steady_clock::time_point deadline) {
+    const WaylandClient& wayland = *WaylandClient::get();
+    wl_display* display = connection.display;
+    wl_event_queue* queue = connection.queue.get();
+    while (!connection.keymap.keymap()) {
+        if (wayland.displayPrepareReadQueue(display, queue) != 0) {
+            if (wayland.displayDispatchQueuePending(display, queue) < 0) {
+                return false;
+            }
+            continue;
+        }
+        wayland.displayFlush(display);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd events{wayland.displayGetFd(display), POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&events, 1, static_cast<int>(left.count())) <= 0) {
+            wayland.displayCancelRead(display);
+            return true;
+        }
+        if (wayland.displayReadEvents(display) < 0 ||
+            wayland.displayDispatchQueuePending(display, queue) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The keyboard on the connection's display.
 std::optional<ActiveKeyboard> keyboardOn(std::unique_ptr<Connection> connection) {
     wl_display* display = connection->display;
@@ -215,6 +248,12 @@ std::optional<ActiveKeyboard> keyboardOn(std::unique_ptr<Connection> connection)
         if (wayland->displayRoundtripQueue(display, connection->queue.get()) < 0) {
             return std::nullopt;
         }
+    }
+    // A seat may have no keyboard yet at start (a compositor that adds its
+    // devices as they appear): it is given a moment to get one.
+    if (!connection->keymap.keymap() && connection->seat &&
+        !waitForKeymap(*connection, std::chrono::steady_clock::now() + kKeyboardPatience)) {
+        return std::nullopt;
     }
     xkb_keymap* keymap = connection->keymap.keymap();
     if (!keymap) {

@@ -11,6 +11,7 @@
 
 #include <wayland-client.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,10 @@ class CompositorKeymap {
     std::uint32_t group_ = 0;
     GroupLayouts layouts_;
 };
+
+// How long a seat without a keyboard is waited for, before the keyboard is
+// taken from the system's configuration instead.
+inline constexpr std::chrono::milliseconds kKeyboardPatience{1000};
 
 // The keyboard of the compositor named `displayName` (as WAYLAND_DISPLAY
 // names it), on a connection of its own; nothing when it cannot be reached
