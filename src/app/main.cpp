@@ -16,6 +16,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "SafeEnvironment.h"
+#include "ServerProbes.h"
 #include "StandardStreams.h"
 #include "ToolkitDisplay.h"
 #include "UnidadLetra.h"
@@ -76,6 +77,14 @@ int main(int argc, char** argv) {
     if (const auto reason = garbolin::app::missingDisplayReason(garbolin::processEnvironment())) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
         return EXIT_FAILURE;
+    }
+    // The toolkit would wait for ever on a server that does not answer.
+    if (const auto reason = garbolin::app::silentDisplayReason(garbolin::processEnvironment())) {
+        std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
+        return EXIT_FAILURE;
+    }
+    if (const auto note = garbolin::app::leaveSilentSessionBus()) {
+        std::fprintf(stderr, "garbolin: %s\n", note->c_str());
     }
     // Fontconfig reads its configuration and font caches while the toolkit
     // connects to the display and the services start.

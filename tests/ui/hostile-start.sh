@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program started in an environment that could make it hang: closed
-# standard streams, compose files that are FIFOs or include one. It must
-# end when it should and never wait on a FIFO. Runs on the X server of
-# DISPLAY; every wait is bounded.
+# standard streams, compose files that are FIFOs or include one, an X
+# server or a session bus that takes the connection and never answers. It
+# must end when it should, never wait on a FIFO, and give up a silent
+# server after a bounded wait (garbolin-table too, given as the second
+# argument). Runs on the X server of DISPLAY; every wait is bounded.
 set -euo pipefail
 program=$1
+table=$2
+fake_x_server=$(dirname "$0")/../support/fake-x-server.py
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -77,4 +81,53 @@ ln -s "$work/fifo" "$work/home/XCompose"
 check_compose "XCompose in the configuration folder a FIFO" -u XCOMPOSEFILE \
   HOME="$work/other" XDG_CONFIG_HOME="$work/home"
 check_compose "XCOMPOSEFILE including a FIFO" HOME="$work/other" XCOMPOSEFILE="$work/includer"
+
+# X servers that stop answering before or after the handshake: one line,
+# and the status of a display that cannot be opened (the table goes on
+# with the configured keyboard, as without a display).
+for mode in silent handshake; do
+  python3 "$fake_x_server" "$mode" >"$work/x-$mode" &
+  pids+=("$!")
+  for _ in $(seq 50); do [ -s "$work/x-$mode" ] && break; sleep 0.1; done
+  silent_display=$(head -n 1 "$work/x-$mode")
+  [ -n "$silent_display" ] || fail "no fake X server"
+  status=0
+  start=$SECONDS
+  err=$(env DISPLAY="$silent_display" QT_QPA_PLATFORM=xcb timeout 30 "$program" 2>&1 >/dev/null) ||
+    status=$?
+  [ "$status" -eq 1 ] || fail "X server $mode: status $status: $err"
+  [ $((SECONDS - start)) -lt 15 ] || fail "X server $mode: $((SECONDS - start)) s"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [[ $err == "garbolin: "*"does not answer"* ]] ||
+    fail "X server $mode: unexpected message: $err"
+  status=0
+  err=$(env DISPLAY="$silent_display" XKB_DEFAULT_LAYOUT=es timeout 30 "$table" --info 2>&1 >/dev/null) ||
+    status=$?
+  [ "$status" -eq 0 ] && [[ $err == "garbolin-table: "*"does not answer"* ]] ||
+    fail "X server $mode, garbolin-table: status $status: $err"
+done
+
+# A session bus that takes the connection and never answers (a stopped
+# bus daemon): the window appears all the same, after one line.
+python3 -c '
+import socket, sys, time
+bus = socket.socket(socket.AF_UNIX)
+bus.bind(sys.argv[1])
+bus.listen(16)
+time.sleep(120)
+' "$work/bus" &
+pids+=("$!")
+for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
+env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" "$program" 2>"$work/bus-err" &
+pid=$!
+pids+=("$pid")
+window=""
+for _ in $(seq 150); do
+  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "silent session bus: no window within 15 s"
+grep -q '^garbolin: the session bus .* does not answer' "$work/bus-err" ||
+  fail "silent session bus: unexpected message: $(cat "$work/bus-err")"
+kill "$pid"
 echo ok

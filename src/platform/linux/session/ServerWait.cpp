@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -34,6 +35,12 @@ std::optional<ServerConnection> connectWithin(const std::string& displayName,
     std::thread connecting([pending, displayName] {
         int screenNumber = 0;
         XcbConnectionPtr connection(xcb_connect(displayName.c_str(), &screenNumber));
+        // A server that answered the handshake and then stopped would keep
+        // the first request waiting instead: one round trip is made here.
+        if (connection && !xcb_connection_has_error(connection.get())) {
+            std::free(xcb_get_input_focus_reply(connection.get(),
+                                                xcb_get_input_focus(connection.get()), nullptr));
+        }
         const std::lock_guard lock(pending->mutex);
         pending->server = {std::move(connection), screenNumber};
         pending->done = true;

@@ -4,7 +4,7 @@
 // A connection to the X server within a bounded time: a server that
 // accepts the connection and never answers (stopped, or stuck) would
 // otherwise keep the program waiting for ever in the connection's
-// handshake.
+// handshake, or at its first request after the handshake.
 
 #include <chrono>
 #include <optional>
@@ -22,9 +22,9 @@ struct ServerConnection {
     int screenNumber = 0;
 };
 
-// The connection to the server of the display name, or nothing when it
-// fails, or is not made within `patience`: then a line in `messages` says
-// so, and the attempt is left to itself.
+// The connection to the server of the display name, with one request
+// answered, or nothing when it fails, or is not made within `patience`: then a line in `messages`
+// says so, and the attempt is left to itself.
 std::optional<ServerConnection> connectWithin(const std::string& displayName,
                                               std::chrono::milliseconds patience,
                                               std::vector<std::string>& messages);

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Text from outside the program (an argument, a variable's value) as it
+// goes into one of the program's messages: one line that a terminal shows
+// as it stands, of bounded length.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Utf8Encoding.h"
+
+namespace garbolin {
+
+// The text with every control character, and every byte that starts no
+// well-formed UTF-8 character, written as \xNN (a backslash as \\); cut
+// after `limit` characters, "..." marking the cut.
+inline std::string printableText(std::string_view text, std::size_t limit = 80) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        if (characters == limit) {
+            return shown + "...";
+        }
+        ++characters;
+        const auto first = utf8DecodeFirst(text);
+        const auto byte = static_cast<unsigned char>(text.front());
+        const bool control = !first || first->character < 0x20 ||
+                             (first->character >= 0x7F && first->character < 0xA0);
+        if (control) {
+            shown.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
+            text.remove_prefix(1);
+            continue;
+        }
+        if (byte == '\\') {
+            shown += '\\';
+        }
+        shown.append(text.substr(0, first->length));
+        text.remove_prefix(first->length);
+    }
+    return shown;
+}
+
+}  // namespace garbolin
