@@ -2,8 +2,9 @@
 #pragma once
 
 // The rules of the key search that both backends follow, whatever asks the
-// keyboard: what counts as typed text, how many modifier keys a shift state
-// holds, and which of several dead-key sequences for one character wins.
+// keyboard: what counts as typed text, what a key's code types whatever its
+// keymap says, how many modifier keys a shift state holds, and which of
+// several dead-key sequences for one character wins.
 
 #include <cstddef>
 #include <optional>
@@ -24,6 +25,45 @@ constexpr bool isTypedText(char32_t c) {
 // keys Backspace, Tab, Enter and Esc type.
 constexpr bool isAsciiControl(char32_t c) {
     return c < 0x20 || c == 0x7F;
+}
+
+// The character that a key's virtual-key code decides, whatever its keymap
+// types, as Windows' layouts all give it: Ctrl with a letter key types the
+// control character of the key's letter (also where the layout writes
+// other letters on it, Cyrillic or Greek ones), Ctrl+Enter a line feed,
+// Ctrl+Backspace DEL, Tab a tab with or without Shift, and Ctrl+Break (the
+// Cancel key) ETX. Nothing for every other key and shift state: the key
+// types what its keymap gives. Both the key column and the window's key
+// handling follow this rule, so that a key text the column shows for a
+// control character selects that character's row.
+constexpr std::optional<char32_t> characterOfKeyCode(unsigned virtualKey, unsigned shiftState) {
+    constexpr unsigned kCancelKey = 0x03;
+    constexpr unsigned kBackspaceKey = 0x08;
+    constexpr unsigned kTabKey = 0x09;
+    constexpr unsigned kEnterKey = 0x0D;
+    if ((shiftState & kAltBit) != 0) {
+        return std::nullopt;  // Alt or AltGr
+    }
+    const bool ctrl = (shiftState & kCtrlBit) != 0;
+    if (virtualKey == kCancelKey) {
+        return U'\x03';
+    }
+    if (virtualKey == kTabKey && !ctrl) {
+        return U'\t';
+    }
+    if (!ctrl) {
+        return std::nullopt;
+    }
+    if (virtualKey >= 'A' && virtualKey <= 'Z') {
+        return static_cast<char32_t>(virtualKey - 'A' + 1);
+    }
+    if (shiftState == kCtrlBit && virtualKey == kEnterKey) {
+        return U'\n';
+    }
+    if (shiftState == kCtrlBit && virtualKey == kBackspaceKey) {
+        return U'\x7F';
+    }
+    return std::nullopt;
 }
 
 // The modifier keys held for a shift state: Shift, and AltGr (which the

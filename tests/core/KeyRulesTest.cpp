@@ -22,6 +22,26 @@ TEST(KeyRules, TypedTextLeavesOutC0DelAndC1) {
     }
 }
 
+TEST(KeyRules, KeyCodeDecidesCtrlLettersEnterBackspaceTabAndBreak) {
+    constexpr unsigned kCtrlShift = kCtrlBit | kShiftBit;
+    const struct {
+        unsigned virtualKey;
+        unsigned shiftState;
+        std::optional<char32_t> typed;
+    } cases[] = {
+        {'A', kCtrlBit, 0x01},    {'Z', kCtrlShift, 0x1A}, {'A', 0, std::nullopt},
+        {'A', kShiftBit, {}},     {'A', kAltGrState, {}},  {'A', kAltBit | kCtrlShift, {}},
+        {0x0D, kCtrlBit, U'\n'},  {0x0D, 0, {}},           {0x0D, kCtrlShift, {}},
+        {0x08, kCtrlBit, 0x7F},   {0x08, 0, {}},           {0x09, 0, U'\t'},
+        {0x09, kShiftBit, U'\t'}, {0x09, kCtrlBit, {}},    {0x03, kCtrlBit, 0x03},
+        {'1', kCtrlBit, {}},      {0xDB, kCtrlBit, {}},    {0x1B, kCtrlBit, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(characterOfKeyCode(c.virtualKey, c.shiftState), c.typed)
+            << std::hex << c.virtualKey << " state " << c.shiftState;
+    }
+}
+
 TEST(KeyRules, AltGrCountsAsOneModifierKey) {
     EXPECT_EQ(modifierKeys(0), 0);
     EXPECT_EQ(modifierKeys(kShiftBit), 1);

@@ -6,7 +6,9 @@
 // belongs to more than one key (shared), or when a key types the character
 // and the column gives no text (missing). The key column's texts are asked
 // for every byte of the code page; the key search for every other character
-// the keys type.
+// the keys type. The control characters that Backspace, Tab, Enter, Esc
+// and Ctrl with Enter, Backspace or a letter key type need a text; their
+// keys are pressed as the window's key handling reads them.
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
@@ -22,11 +24,13 @@
 #include <vector>
 
 #include "KeymapServices.h"
+#include "base/KeyRules.h"
 #include "base/SystemServices.h"
 #include "base/Utf8Encoding.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
 #include "platform/linux/LinuxServices.h"
+#include "platform/linux/keymap/DeadKeySequences.h"
 #include "platform/linux/locale/CodePage.h"
 
 namespace garbolin::testing {
@@ -35,10 +39,6 @@ namespace {
 using namespace linux_backend;
 
 constexpr const char* kModel = "pc105";
-
-bool isLatinLetter(xkb_keysym_t sym) {
-    return (sym >= XKB_KEY_a && sym <= XKB_KEY_z) || (sym >= XKB_KEY_A && sym <= XKB_KEY_Z);
-}
 
 // A key text as a person reads it: the modifiers held, then the key.
 struct ReadKeyText {
@@ -95,19 +95,21 @@ class LayoutChecker {
             asked.insert(c);
         }
         asked.insert(0x7F);
+        const std::set<char32_t> needed = neededControlCharacters();
         for (const char32_t c : asked) {
+            const bool mustHaveText = typed.contains(c) || needed.contains(c);
             // Code 3 reads "Ctrl+ C" on every layout, by the column's own
             // rule: its key comes from the search like the rest.
             if (const auto byte = codePage.fromUnicode(c); byte && c != 0 && c != 3) {
-                check(c, core::keyText(*byte, services_, spanishUi_), typed.contains(c));
+                check(c, core::keyText(*byte, services_, spanishUi_), mustHaveText);
             } else if (const auto stroke = services_.keyboardMap()->keyForCharacter(c)) {
                 const unsigned scanCode = services_.scanCodeOfVirtualKey(stroke->virtualKey);
                 check(c,
                       core::modifierPrefix(stroke->shiftState, spanishUi_) +
                           (scanCode ? services_.keyNameOfScanCode(scanCode) : std::string()),
-                      typed.contains(c));
+                      mustHaveText);
             } else {
-                check(c, "", typed.contains(c));
+                check(c, "", mustHaveText);
             }
         }
         return std::move(faults_);
@@ -164,6 +166,47 @@ class LayoutChecker {
         return typed;
     }
 
+    // The control characters that the keyboard's keys type, each of which
+    // needs a key text: those of Backspace (with Ctrl, DEL), Tab, Enter
+    // (with Ctrl, a line feed) and Esc, and with Ctrl those of the letter
+    // keys.
+    std::set<char32_t> neededControlCharacters() const {
+        std::set<char32_t> needed;
+        const auto hasKey = [&](xkb_keysym_t sym) {
+            return keyWithSym(keymap_, layout_, sym) != XKB_KEYCODE_INVALID;
+        };
+        const bool ctrl = controlKey_ != XKB_KEYCODE_INVALID;
+        if (hasKey(XKB_KEY_BackSpace)) {
+            needed.insert(0x08);
+            if (ctrl) {
+                needed.insert(0x7F);
+            }
+        }
+        if (hasKey(XKB_KEY_Tab)) {
+            needed.insert(0x09);
+        }
+        if (hasKey(XKB_KEY_Return)) {
+            needed.insert(0x0D);
+            if (ctrl) {
+                needed.insert(0x0A);
+            }
+        }
+        if (hasKey(XKB_KEY_Escape)) {
+            needed.insert(0x1B);
+        }
+        const XkbStatePtr state(xkb_state_new(keymap_));
+        xkb_state_update_mask(state.get(), 0, 0, 0, 0, 0, layout_);
+        for (const PhysicalKey& key : keys_) {
+            const xkb_keysym_t sym = xkb_state_key_get_one_sym(state.get(), key.keycode);
+            const unsigned virtualKey =
+                services_.keyboardMap()->virtualKeyOfKeyEvent(key.keycode, sym);
+            if (ctrl && !isDeadKeysym(sym) && virtualKey >= 'A' && virtualKey <= 'Z') {
+                needed.insert(virtualKey - 'A' + 1);
+            }
+        }
+        return needed;
+    }
+
     void fault(char32_t c, const std::string& text, const std::string& what) {
         std::ostringstream line;
         line << "U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(c) << " \""
@@ -191,25 +234,6 @@ class LayoutChecker {
             graphic = graphic || (cp > 0 && u_isgraph(cp));
         }
         return !graphic;
-    }
-
-    // What Windows types with Ctrl where X types nothing or the key's own
-    // character: a line feed with Enter, DEL with Backspace, and with a key
-    // that carries no Latin letter the control character of the letter of
-    // its US place.
-    static char32_t windowsControlCharacter(const PhysicalKey& key, xkb_keysym_t base,
-                                            char32_t asked, char32_t produced) {
-        if (base == XKB_KEY_Return || base == XKB_KEY_KP_Enter) {
-            return 0x0A;
-        }
-        if (base == XKB_KEY_BackSpace) {
-            return 0x7F;
-        }
-        if (asked >= 1 && asked <= 26 &&
-            static_cast<char32_t>(key.key->usLetter) == U'A' + asked - 1 && !isLatinLetter(base)) {
-            return asked;
-        }
-        return produced;
     }
 
     void check(char32_t c, const std::string& text, bool typed) {
@@ -260,10 +284,17 @@ class LayoutChecker {
             if (key->key->keypad && xkb_state_key_get_utf32(state.get(), key->keycode) != c) {
                 state = press(false);
             }
+            // What the window's key handling makes of the press: the key
+            // code's own character where the code decides it.
+            const xkb_keysym_t sym = xkb_state_key_get_one_sym(state.get(), key->keycode);
             char32_t produced = xkb_state_key_get_utf32(state.get(), key->keycode);
-            if (keys.ctrl) {
-                produced = windowsControlCharacter(
-                    *key, xkb_state_key_get_one_sym(state.get(), key->keycode), c, produced);
+            const unsigned shiftState = (keys.shift ? kShiftBit : 0) | (keys.ctrl ? kCtrlBit : 0) |
+                                        (keys.alt ? kAltBit : 0) | (keys.altGr ? kAltGrState : 0);
+            if (!isDeadKeysym(sym)) {
+                produced = characterOfKeyCode(
+                               services_.keyboardMap()->virtualKeyOfKeyEvent(key->keycode, sym),
+                               shiftState)
+                               .value_or(produced);
             }
             if (produced != c) {
                 std::ostringstream what;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "base/KeyRules.h"
 #include "keys/InputMethods.h"
 #include "keys/NativeKeyPresses.h"
 
@@ -327,10 +328,10 @@ void KeyTranslator::prepareWhenActive() {
 }
 
 void KeyTranslator::previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus) {
+    const unsigned virtualKey =
+        services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey());
     if (keyDownDue) {
-        raiseKeyDown(
-            services_.virtualKeyOfKeyEvent(event.nativeScanCode(), event.nativeVirtualKey()),
-            takesFocus);
+        raiseKeyDown(virtualKey, takesFocus);
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool altGr = (modifiers & Qt::GroupSwitchModifier) ||
@@ -340,6 +341,15 @@ void KeyTranslator::previewKey(const QKeyEvent& event, bool keyDownDue, bool tak
     }
     if (isDeadKey(event.key()) || event.key() == Qt::Key_Delete) {
         return;  // types nothing by itself
+    }
+    const unsigned shiftState = (modifiers & Qt::ShiftModifier ? kShiftBit : 0) |
+                                (modifiers & Qt::ControlModifier ? kCtrlBit : 0) |
+                                (altGr ? kAltGrState : 0);
+    // The key column's rule, where the key's code and not its keymap
+    // decides what it types.
+    if (const auto ruled = characterOfKeyCode(virtualKey, shiftState)) {
+        postCharacters(QString::fromUcs4(&*ruled, 1));
+        return;
     }
     postCharacters(event.text());
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "DeadKeySequences.h"
 #include "base/KeyRules.h"
 
 namespace garbolin::linux_backend {
@@ -18,9 +19,8 @@ bool typesControlWithCtrl(char32_t ascii) {
 
 class Search {
   public:
-    Search(xkb_layout_index_t layout, std::span<const KeyboardKey> keys, const ShiftStates& states,
-           const KeyOfVirtualKey& keyOfVirtualKey)
-        : layout_(layout), keys_(keys), states_(states), keyOfVirtualKey_(keyOfVirtualKey) {}
+    Search(xkb_layout_index_t layout, std::span<const KeyboardKey> keys, const ShiftStates& states)
+        : layout_(layout), keys_(keys), states_(states) {}
 
     void run();
     CharacterKeys take() { return std::move(best_); }
@@ -38,7 +38,6 @@ class Search {
     xkb_layout_index_t layout_;
     std::span<const KeyboardKey> keys_;
     const ShiftStates& states_;
-    const KeyOfVirtualKey& keyOfVirtualKey_;
     CharacterKeys best_;
 };
 
@@ -127,28 +126,14 @@ void Search::collectKeysOfControlCharacters() {
     }
 }
 
-// Ctrl with a letter types the letter's control character, Ctrl+Enter a
-// line feed and Ctrl+Backspace DEL.
+// The control characters that a key's code decides with Ctrl (a letter's,
+// a line feed with Enter, DEL with Backspace), by the rule the window's key
+// handling follows too; a dead key types none.
 void Search::collectControlWithKeys(const ShiftStateModifiers& control) {
-    for (char32_t c = 1; c <= 26; ++c) {
-        const unsigned code = 'A' + c - 1;
-        const KeyboardKey* letter = keyOfVirtualKey_(code);
-        // The key of the Latin letter, or on a layout without Latin letters
-        // the key at the letter's US place: X gives the control character
-        // of the one, Windows of both; a key given a spare letter's code
-        // types its own character with Ctrl.
-        const bool ownCode =
-            letter && (isLatinLetter(letter->baseSym) ? letterVirtualKey(letter->baseSym) == code
-                                                      : letter->position->usVirtualKey == code);
-        if (ownCode && keepsLevelWithControl(*letter, control)) {
-            offer(c, *letter, control);
-        }
-    }
     for (const KeyboardKey& key : keys_) {
-        if (key.baseSym == XKB_KEY_Return || key.baseSym == XKB_KEY_KP_Enter) {
-            offer(0x0A, key, control);
-        } else if (key.baseSym == XKB_KEY_BackSpace) {
-            offer(0x7F, key, control);
+        const auto c = characterOfKeyCode(key.virtualKey, control.shiftState);
+        if (c && isAsciiControl(*c) && !isDeadKeysym(control.symOf(key))) {
+            offer(*c, key, control);
         }
     }
 }
@@ -164,7 +149,11 @@ void Search::collectControlWithPunctuation() {
         }
         for (const KeyboardKey& key : keys_) {
             const char32_t ascii = xkb_keysym_to_utf32(withoutControl->symOf(key));
-            if (!key.hasRole && typesControlWithCtrl(ascii) && keepsLevelWithControl(key, *mods)) {
+            // A key whose code decides what it types with Ctrl types no
+            // punctuation's control character.
+            if (!key.hasRole && typesControlWithCtrl(ascii) &&
+                !characterOfKeyCode(key.virtualKey, shiftState) &&
+                keepsLevelWithControl(key, *mods)) {
                 offer(ascii & 0x1F, key, *mods);
             }
         }
@@ -184,8 +173,8 @@ bool KeyCandidate::betterThan(const KeyCandidate& other) const {
 }
 
 CharacterKeys findCharacterKeys(xkb_layout_index_t layout, std::span<const KeyboardKey> keys,
-                                const ShiftStates& states, const KeyOfVirtualKey& keyOfVirtualKey) {
-    Search search(layout, keys, states, keyOfVirtualKey);
+                                const ShiftStates& states) {
+    Search search(layout, keys, states);
     search.run();
     return search.take();
 }

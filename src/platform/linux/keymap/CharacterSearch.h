@@ -5,7 +5,6 @@
 // of Windows' key scan: text at the lowest shift state of the main block
 // first, control characters from their own keys and from Ctrl.
 
-#include <functional>
 #include <span>
 #include <unordered_map>
 
@@ -26,11 +25,9 @@ struct KeyCandidate {
 };
 
 using CharacterKeys = std::unordered_map<char32_t, KeyCandidate>;
-// The key that holds a virtual-key code, null for none.
-using KeyOfVirtualKey = std::function<const KeyboardKey*(unsigned virtualKey)>;
 
 // `keys` with their virtual-key codes given; pressable keys only type.
 CharacterKeys findCharacterKeys(xkb_layout_index_t layout, std::span<const KeyboardKey> keys,
-                                const ShiftStates& states, const KeyOfVirtualKey& keyOfVirtualKey);
+                                const ShiftStates& states);
 
 }  // namespace garbolin::linux_backend

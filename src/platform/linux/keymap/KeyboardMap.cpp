@@ -27,9 +27,7 @@ KeyboardMap::KeyboardMap(XkbKeymapPtr keymap, xkb_layout_index_t layout, std::st
         }
     }
     nameKeys(keymap_.get(), layout_, keys_, spanishNames);
-    characters_ = findCharacterKeys(layout_, keys_, shiftStates_, [this](unsigned virtualKey) {
-        return keyOfVirtualKey(virtualKey);
-    });
+    characters_ = findCharacterKeys(layout_, keys_, shiftStates_);
 }
 
 const KeyboardKey* KeyboardMap::keyOfVirtualKey(unsigned virtualKey) const {
@@ -105,6 +103,11 @@ std::optional<KeyboardMap::ComposeKey> KeyboardMap::searchComposeKey() const {
 }
 
 unsigned KeyboardMap::virtualKeyOfKeyEvent(xkb_keycode_t keycode, xkb_keysym_t keysym) const {
+    // Ctrl+Pause: Windows reports it as the Cancel key.
+    constexpr unsigned kCancelKey = 0x03;
+    if (keysym == XKB_KEY_Break) {
+        return kCancelKey;
+    }
     const auto key = std::find_if(keys_.begin(), keys_.end(),
                                   [&](const KeyboardKey& k) { return k.keycode == keycode; });
     if (key != keys_.end()) {
