@@ -8,10 +8,17 @@
 // "FIRST LAST CPU" to the file descriptor FRAME_CLOCK_FD: the monotonic
 // time in nanoseconds at the end of the first frame and of the last frame
 // of the group, and the process's processor time in nanoseconds at the
-// last. With FRAME_CLOCK_EXIT set the program then ends at once, so that
-// callgrind counts the instructions up to the complete frame.
+// last. With FRAME_CLOCK_EXIT set the program then ends at once. Under
+// callgrind each frame ends a dump of the counts ("frame"): the
+// instructions up to the complete frame are those of every dump but the
+// last, which holds the quiet time after it.
 
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,6 +80,7 @@ class FrameClock : public QObject {
             return;
         }
         painted_ = false;
+        CALLGRIND_DUMP_STATS_AT("frame");
         last_ = nanoseconds(CLOCK_MONOTONIC);
         cpu_ = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
         if (first_ == 0) {
