@@ -64,6 +64,29 @@ double inkCentre(const QImage& image) {
     return count == 0 ? -1 : sum / count;
 }
 
+// Calls a function for each event of one type that reaches an object.
+class EventProbe : public QObject {
+  public:
+    EventProbe(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> seen)
+        : watched_(watched), type_(type), seen_(std::move(seen)) {
+        watched_->installEventFilter(this);
+    }
+    ~EventProbe() override { watched_->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == watched_ && event->type() == type_) {
+            seen_(event);
+        }
+        return false;
+    }
+
+  private:
+    QObject* watched_;
+    QEvent::Type type_;
+    std::function<void(QEvent*)> seen_;
+};
+
 }  // namespace
 
 class WidgetsTest : public QObject {
@@ -101,6 +124,33 @@ class WidgetsTest : public QObject {
         QCOMPARE(f.grid.Selection(), (GridRect{1, 2, 4, 5}));
         QCOMPARE(f.grid.anchor(), QPoint(4, 5));
         QCOMPARE(f.grid.Row(), 2);
+    }
+
+    // The focus shows on the current cell alone: gaining or losing it
+    // draws that cell again, not the whole view.
+    void focusChangeRedrawsTheCurrentCellAlone() {
+        QWidget window;
+        auto* other = new QWidget(&window);
+        other->setFocusPolicy(Qt::StrongFocus);
+        auto* grid = new TStringGrid(&window);
+        grid->setDimensions(6, 257);
+        grid->resize(452, 412);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setRow(5);
+        grid->setCol(2);
+        QCoreApplication::processEvents();
+        QRegion painted;
+        EventProbe probe(grid->viewport(), QEvent::Paint, [&](QEvent* event) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        });
+        for (QWidget* focused : {static_cast<QWidget*>(grid), other}) {
+            painted = QRegion();
+            focused->setFocus();
+            QCoreApplication::processEvents();
+            QCOMPARE(painted, QRegion(grid->cellRect(2, 5)));
+        }
     }
 
     void keysMoveTheCurrentCell_data() {

@@ -358,7 +358,10 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     auto paintRow = [&](int row) {
         for (int c = 0; c < columns_; ++c) {
             const QRect rect = cellRect(c, row);
-            if (rect.right() + kLineWidth < 0 || rect.left() > area.right()) {
+            // Only the cells in view that the repaint asks for, with their
+            // lines.
+            if (rect.right() + kLineWidth < 0 || rect.left() > area.right() ||
+                !rect.adjusted(0, 0, kLineWidth, kLineWidth).intersects(asked)) {
                 continue;
             }
             drawCell(painter, c, row, rect);
@@ -501,15 +504,19 @@ bool TStringGrid::event(QEvent* event) {
     return QAbstractScrollArea::event(event);
 }
 
+// The focus shows on the current cell alone (every colour is the active
+// one, whether or not the window is): only that cell is drawn again.
+// The focus shows on the current cell alone (every colour is the active
+// one, whether or not the window is): only that cell is drawn again.
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    viewport()->update();
+    viewport()->update(cellRect(current_.x(), current_.y()));
     notifyFocusArrived(this);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update();
+    viewport()->update(cellRect(current_.x(), current_.y()));
 }
 
 QVariant TStringGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
