@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include "PreviewName.h"
@@ -37,6 +36,7 @@
 #include "widgets/AboveTopMost.h"
 #include "widgets/FontPictures.h"
 #include "widgets/GridAccessible.h"
+#include "widgets/PaintingSettled.h"
 #include "widgets/ReadableColours.h"
 #include "widgets/StandInFonts.h"
 #include "widgets/TBitBtn.h"
@@ -368,10 +368,11 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!idlePrepared_ && event->type() == QEvent::Paint &&
         watched == static_cast<QObject*>(StringGrid1->viewport())) {
-        // Once the table is on the screen, what the first click or key
-        // would otherwise wait for is made while the program is idle.
+        // Once the table is on the screen and the window's first frame
+        // complete, what the first click or key would otherwise wait for
+        // is made while the program is idle.
         idlePrepared_ = true;
-        QTimer::singleShot(0, this, [this] {
+        PaintingSettled::then(*this, [this] {
             if (FormLetra != nullptr) {
                 FormLetra->prepare(*this);
             }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <functional>
 
 #include "TestPrinting.h"
+#include "widgets/PaintingSettled.h"
 #include "widgets/StandInFonts.h"
 #include "widgets/TComboBox.h"
 #include "widgets/THintTracker.h"
@@ -64,7 +66,8 @@ double inkCentre(const QImage& image) {
     return count == 0 ? -1 : sum / count;
 }
 
-// Calls a function for each event of one type that reaches an object.
+// Calls a function for each event of one type that reaches an object (or,
+// watching the application, any object).
 class EventProbe : public QObject {
   public:
     EventProbe(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> seen)
@@ -75,7 +78,7 @@ class EventProbe : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == watched_ && event->type() == type_) {
+        if ((watched == watched_ || watched_ == qApp) && event->type() == type_) {
             seen_(event);
         }
         return false;
@@ -151,6 +154,46 @@ class WidgetsTest : public QObject {
             QCoreApplication::processEvents();
             QCOMPARE(painted, QRegion(grid->cellRect(2, 5)));
         }
+    }
+
+    // A step waits while the window paints, and runs once it has been
+    // still for a moment, once.
+    void paintingSettledRunsOnceTheWindowIsStill() {
+        QWidget window;
+        auto* child = new QWidget(&window);
+        child->resize(20, 20);
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int runs = 0;
+        garbolin::ui::PaintingSettled::then(window, [&] { ++runs; });
+        QElapsedTimer painting;
+        painting.start();
+        while (painting.elapsed() < 4 * garbolin::ui::PaintingSettled::kQuietMilliseconds) {
+            child->repaint();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        window.repaint();
+        QTest::qWait(2 * garbolin::ui::PaintingSettled::kQuietMilliseconds);
+        QCOMPARE(runs, 1);
+    }
+
+    // Asked from an application event filter, as the main window's are: the
+    // event goes on through the filters once.
+    void paintingSettledAskedFromAnEventFilter() {
+        QWidget window;
+        int asked = 0;
+        EventProbe asker(qApp, QEvent::User, [&](QEvent*) {
+            // Run again for the same event, it would ask on and on.
+            if (++asked <= 2) {
+                garbolin::ui::PaintingSettled::then(window, [] {});
+            }
+        });
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&window, &event);
+        QCOMPARE(asked, 1);
     }
 
     void keysMoveTheCurrentCell_data() {

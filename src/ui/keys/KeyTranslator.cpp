@@ -7,12 +7,13 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include "base/KeyRules.h"
 #include "keys/InputMethods.h"
 #include "keys/NativeKeyPresses.h"
+#include "widgets/PaintingSettled.h"
 
 namespace garbolin::ui {
 
@@ -306,25 +307,34 @@ void KeyTranslator::raiseKeyDowns(const std::vector<NativeKeyPress>& presses) {
 
 void KeyTranslator::prepareFirstKey() {
     firstKeyAsked_ = true;
-    prepareWhenActive();
+    prepareNow();
 }
 
 void KeyTranslator::prepareWhenActive() {
-    if (!firstKeyAsked_ || firstKeyPrepared_) {
+    if (!firstKeyAsked_ || firstKeyPrepared_ || preparationAwaited_) {
         return;
     }
-    // After the events of the moment: the activation gives the focus to a
-    // control only after this.
-    QTimer::singleShot(0, this, [this] {
-        if (firstKeyPrepared_ || !window_.isActiveWindow()) {
-            return;
-        }
-        firstKeyPrepared_ = true;
-        prepareInputMethod();
-        if (keyPressWatch_ != nullptr) {
-            keyPressWatch_->prepare();
+    preparationAwaited_ = true;
+    // Once the window has painted what the activation changed: the
+    // activation gives the focus to a control only after this, and the
+    // window shows it first.
+    PaintingSettled::then(window_, [self = QPointer<KeyTranslator>(this)] {
+        if (self != nullptr) {
+            self->prepareNow();
         }
     });
+}
+
+void KeyTranslator::prepareNow() {
+    preparationAwaited_ = false;
+    if (firstKeyPrepared_ || !window_.isActiveWindow()) {
+        return;
+    }
+    firstKeyPrepared_ = true;
+    prepareInputMethod();
+    if (keyPressWatch_ != nullptr) {
+        keyPressWatch_->prepare();
+    }
 }
 
 void KeyTranslator::previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus) {

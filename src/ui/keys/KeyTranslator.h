@@ -44,10 +44,11 @@ class KeyTranslator : public QObject {
     // own (a dead key the toolkit drops), in order.
     void raiseKeyDowns(const std::vector<NativeKeyPress>& presses);
 
-    // Makes ready what the window's first key would otherwise wait for, as
-    // soon as the program is idle with the window active (the input method
-    // reads its tables only for the active window's focused control): for
-    // a window that is on the screen.
+    // Makes ready what the window's first key would otherwise wait for:
+    // now when the window is active, else once it is and has painted what
+    // its activation changed (the input method reads its tables only for
+    // the active window's focused control). For a window that is on the
+    // screen, while the program is idle.
     void prepareFirstKey();
 
   signals:
@@ -73,8 +74,11 @@ class KeyTranslator : public QObject {
     void moveFocus(bool forward);
     void previewKey(const QKeyEvent& event, bool keyDownDue, bool takesFocus);
     void postCharacters(const QString& text);
-    // Prepares for the first key once idle, when the window is active.
+    // Prepares for the first key once the window's painting has settled,
+    // when the window is active.
     void prepareWhenActive();
+    // Prepares for the first key now, when the window is active.
+    void prepareNow();
 
     QWidget& window_;
     const QWidget& grid_;
@@ -86,8 +90,9 @@ class KeyTranslator : public QObject {
     // window system's.
     bool resendingMenuRequest_ = false;
     bool keyDownTakesFocus_ = true;
-    bool firstKeyAsked_ = false;     // prepareFirstKey was called
-    bool firstKeyPrepared_ = false;  // and has been done
+    bool firstKeyAsked_ = false;       // prepareFirstKey was called
+    bool firstKeyPrepared_ = false;    // and has been done
+    bool preparationAwaited_ = false;  // once the painting has settled
 };
 
 }  // namespace garbolin::ui
