@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayCheck.h"
 
+#include "base/PrintableText.h"
+
 namespace garbolin::app {
 
 std::optional<std::string> missingDisplayReason(const Environment& environment) {
@@ -64,8 +66,13 @@ std::optional<std::string> missingPlugin(const std::vector<std::string>& message
 std::string displayFailureReason(const std::vector<std::string>& toolkitMessages,
                                  const Environment& environment) {
     std::vector<std::string> reasons;
-    const auto wayland = nonEmpty(environment, "WAYLAND_DISPLAY");
-    const auto display = nonEmpty(environment, "DISPLAY");
+    // The names as one short line each, whatever the variables hold.
+    const auto shown = [&environment](std::string_view name) -> std::optional<std::string> {
+        auto value = nonEmpty(environment, name);
+        return value ? std::optional(printableText(*value)) : std::nullopt;
+    };
+    const auto wayland = shown("WAYLAND_DISPLAY");
+    const auto display = shown("DISPLAY");
     // The toolkit tries the platforms in turn, each whether or not its
     // variable is set: name the display it tried, or the variable it missed.
     if (mentions(toolkitMessages, "Failed to create wl_display")) {

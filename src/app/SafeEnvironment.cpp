@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeEnvironment.h"
 
+#include <algorithm>
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,8 +36,92 @@ std::string absolutePathEntries(std::string_view path) {
     }
 }
 
+namespace {
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+std::string fontLanguageOfLocale(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    std::string_view territory;
+    if (language.size() < locale.size() && locale[language.size()] == '_') {
+        territory = locale.substr(language.size() + 1);
+        territory = territory.substr(0, territory.find_first_of(".@"));
+    }
+    const auto all = [](std::string_view text, auto test) {
+        return std::all_of(text.begin(), text.end(), test);
+    };
+    const bool languageTag =
+        (language.size() == 2 || language.size() == 3) && all(language, isAsciiLetter);
+    const bool territoryTag =
+        territory.empty() || (territory.size() == 2 && all(territory, isAsciiLetter)) ||
+        (territory.size() == 3 && all(territory, [](char c) { return c >= '0' && c <= '9'; }));
+    if (!languageTag || !territoryTag) {
+        return "en";
+    }
+    std::string tag;
+    for (const char c : language) {
+        tag += lowerAscii(c);
+    }
+    if (!territory.empty()) {
+        tag += '-';
+        for (const char c : territory) {
+            tag += lowerAscii(c);
+        }
+    }
+    return tag;
+}
+
 #ifndef _WIN32
 namespace {
+
+// A value fontconfig can read as it stands, and would repeat in a warning
+// of no more than a short line.
+bool plainLocaleValue(std::string_view value) {
+    constexpr std::size_t kLongest = 64;
+    if (value.size() > kLongest) {
+        return false;
+    }
+    for (const char c : value) {
+        const bool plain = isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                           c == '.' || c == '@' || c == ':';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fontconfig takes its languages from FC_LANG, else from the locale
+// variables, and warns about a value it cannot read, repeating all of it:
+// a value it could not read, or would repeat at length, is replaced by the
+// tag of its language.
+void plainFontLanguage() {
+    const char* own = std::getenv("FC_LANG");
+    if (own != nullptr && *own != '\0') {
+        if (!plainLocaleValue(own)) {
+            ::setenv("FC_LANG", "en", 1);
+        }
+        return;
+    }
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') {
+            continue;
+        }
+        if (!plainLocaleValue(value)) {
+            ::setenv("FC_LANG", fontLanguageOfLocale(value).c_str(), 1);
+        }
+        return;
+    }
+}
 
 bool opens(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -87,6 +173,7 @@ void secureProcessEnvironment() {
         }
     }
     steerComposeFile();
+    plainFontLanguage();
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (address != nullptr && *address != '\0') {
         return;

@@ -22,6 +22,7 @@
 #include "UnidadLetra.h"
 #include "UnidadTabla.h"
 #include "Utf8Text.h"
+#include "base/PrintableText.h"
 #include "core/AppTexts.h"
 #include "platform/PlatformServices.h"
 #include "widgets/FontMatch.h"
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
     // The toolkit has taken its own options out of the arguments.
     const garbolin::app::CommandLine options = garbolin::app::parseCommandLine(argc, argv);
     if (!options.unknown.empty()) {
-        const std::string message =
-            "unknown option '" + options.unknown + "' (see garbolin --help)";
+        const std::string message = "unknown option '" + garbolin::printableText(options.unknown) +
+                                    "' (see garbolin --help)";
         std::fprintf(stderr, "garbolin: %s\n", message.c_str());
 #ifdef Q_OS_WIN
         // A Windows program started from a shortcut has no console to read.

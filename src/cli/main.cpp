@@ -9,6 +9,7 @@
 
 #include "TableOutput.h"
 #include "TextStream.h"
+#include "base/PrintableText.h"
 #include "core/InterfaceLanguage.h"
 #include "platform/PlatformServices.h"
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
             keyCells = garbolin::cli::KeyCells::WithDeadKeys;
             continue;
         }
-        writeError("unknown option '" + std::string(argument) + "' (see --help)");
+        writeError("unknown option '" + garbolin::printableText(argument) + "' (see --help)");
         return kBadUsage;
     }
 

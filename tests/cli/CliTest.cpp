@@ -423,6 +423,50 @@ TEST(GarbolinTable, SilentServerIsGivenUpAfterABoundedWait) {
     EXPECT_NE(run.err.find("does not answer"), std::string::npos) << run.err;
 }
 
+// Folders of XKB data named from outside that hold a FIFO (the rules, a
+// layout's symbols) would block the reader: they are passed over, and the
+// system's data read instead, at once.
+TEST(GarbolinTable, XkbFoldersWithAFifoArePassedOver) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "root/rules");
+    std::filesystem::create_directories(folder.path() / "home/.xkb/symbols");
+    const std::vector<std::string> fifos = {(folder.path() / "root/rules/evdev").string(),
+                                            (folder.path() / "home/.xkb/symbols/es").string()};
+    for (const std::string& fifo : fifos) {
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    }
+    std::atomic<bool> finished = false;
+    std::thread rescue([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            for (const std::string& fifo : fifos) {
+                const int writer = secondsSince(start) < 10
+                                       ? -1
+                                       : ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        }
+    });
+    for (const std::string& variable : {"XKB_CONFIG_ROOT=" + (folder.path() / "root").string(),
+                                        "HOME=" + (folder.path() / "home").string()}) {
+        SCOPED_TRACE(variable);
+        std::vector<std::string> environment = spanishSystem();
+        environment.push_back(variable);
+        const auto start = std::chrono::steady_clock::now();
+        const TableRun run = runTable({}, environment);
+        EXPECT_LT(secondsSince(start), 5);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 256U);
+        EXPECT_EQ(lines[0xF1], " 0241\t\xC3\xB1\t\xC3\x91\t\tF1\t1111 0001\t361\t");
+    }
+    finished = true;
+    rescue.join();
+}
+
 // On the X server of $DISPLAY (scripts/with-xvfb.sh), after `setxkbmap es`.
 TEST(GarbolinTableOnServer, FollowsTheServersLayout) {
     const char* display = std::getenv("DISPLAY");

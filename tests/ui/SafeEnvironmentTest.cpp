@@ -35,6 +35,31 @@ TEST(SafeEnvironment, PathKeepsItsAbsoluteEntriesOnly) {
     }
 }
 
+TEST(SafeEnvironment, FontLanguageOfALocale) {
+    const struct {
+        std::string locale;
+        const char* tag;
+    } cases[] = {
+        {"es_ES.UTF-8", "es-es"},
+        {"es_419.UTF-8", "es-419"},
+        {"ca_ES@valencia", "ca-es"},
+        {"ast_ES", "ast-es"},
+        {"de", "de"},
+        {"C.UTF-8", "en"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"", "en"},
+        {"es_ES\n\x1B[31m", "en"},
+        {"toolong_ES", "en"},
+        {"es_Spain.UTF-8", "en"},
+        {std::string(120000, 'q'), "en"},
+        {"es_ES.UTF-8" + std::string(120000, 'q'), "es-es"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fontLanguageOfLocale(c.locale), c.tag) << c.locale.substr(0, 40);
+    }
+}
+
 // The toolkit's input method would wait for ever on a FIFO in the place of
 // the first compose file there is, or included by it: it is pointed at the
 // next file that is safe to read. A file that is safe is left as it is.

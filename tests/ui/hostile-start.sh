@@ -35,6 +35,25 @@ for run in 1 2 3 4 5 6; do
   [ "$status" -eq 2 ] || fail "closed stdout, run $run: status $status"
 done
 
+# Outside text in a message: an option's control characters escaped, a
+# 120 KB locale name never repeated (fontconfig would).
+bad=$'--bad\n\e[31mred\r'"$(python3 -c 'print("x" * 5000)')"
+for tool in "$program" "$table"; do
+  status=0
+  err=$(timeout 20 "$tool" "$bad" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] || fail "$tool, bad option: status $status"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [ "${#err}" -lt 300 ] &&
+    [[ $err != *$'\e'* && $err != *$'\r'* && $err == *'--bad\x0A\x1B[31mred\x0D'* ]] ||
+    fail "$tool, bad option: unexpected message: ${err:0:400}"
+done
+long_lang=$(python3 -c 'print("q" * 120000)')
+status=0
+LANG=$long_lang timeout 3 "$program" 2>"$work/lang-err" >/dev/null || status=$?
+[ "$status" -eq 124 ] || fail "120 KB LANG: status $status"
+if awk 'length($0) > 300 { found = 1 } END { exit !found }' "$work/lang-err"; then
+  fail "120 KB LANG: a long line on stderr: $(head -c 300 "$work/lang-err")"
+fi
+
 # Whether anybody has the FIFO open for reading: opening it for writing
 # without waiting succeeds only then.
 fifo_has_reader() {

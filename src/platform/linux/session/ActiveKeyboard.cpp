@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActiveKeyboard.h"
 
+#include "XkbFolders.h"
 #include "platform/linux/keymap/XkbLog.h"
 
 namespace garbolin::linux_backend {
@@ -8,8 +9,15 @@ namespace garbolin::linux_backend {
 XkbContextPtr newKeymapContext(XkbMessages* messages) {
     // The names are always given explicitly: the XKB_DEFAULT_* variables are
     // read by us, from the environment we are given.
-    XkbContextPtr context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    // The folders of data are those that are safe to read (XkbFolders.h).
+    XkbContextPtr context(xkb_context_new(static_cast<xkb_context_flags>(
+        XKB_CONTEXT_NO_ENVIRONMENT_NAMES | XKB_CONTEXT_NO_DEFAULT_INCLUDES)));
     routeXkbLog(context.get(), messages);
+    if (context) {
+        for (const std::string& folder : xkbDataFolders(processEnvironment()).included) {
+            xkb_context_include_path_append(context.get(), folder.c_str());
+        }
+    }
     return context;
 }
 

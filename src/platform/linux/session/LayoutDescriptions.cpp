@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include "XkbFolders.h"
 #include "platform/linux/LoadedLibrary.h"
 
 namespace garbolin::linux_backend {
@@ -94,10 +95,23 @@ std::optional<LayoutNames> search(RegistryPtr registry, std::string_view descrip
     return searchParsed(parsed(std::move(registry)).get(), description);
 }
 
-// A new registry context, or null when the library cannot be loaded.
+// A new registry context, or null when the library cannot be loaded. Its
+// folders of data are those that are safe to read (XkbFolders.h), unless
+// the caller gives its own.
 RegistryPtr newRegistry(rxkb_context_flags flags) {
     const Registry* calls = Registry::get();
-    return RegistryPtr(calls != nullptr ? calls->contextNew(flags) : nullptr);
+    if (calls == nullptr) {
+        return nullptr;
+    }
+    const bool ownFolders = (flags & RXKB_CONTEXT_NO_DEFAULT_INCLUDES) == 0;
+    RegistryPtr registry(calls->contextNew(
+        static_cast<rxkb_context_flags>(flags | RXKB_CONTEXT_NO_DEFAULT_INCLUDES)));
+    if (registry && ownFolders) {
+        for (const std::string& folder : xkbDataFolders(processEnvironment()).included) {
+            calls->includePathAppend(registry.get(), folder.c_str());
+        }
+    }
+    return registry;
 }
 
 }  // namespace
