@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "SafeEnvironment.h"
 #include "UiHarness.h"
@@ -272,6 +275,50 @@ class XServerTest : public QObject {
                  QStringLiteral("ABC"));
         QVERIFY(!keyDowns.isEmpty());
         QCOMPARE(keyDowns.last().at(0).toUInt(), 0x2Du);
+        h.preview.hide();
+    }
+
+    // "Copy character" chosen with the mouse from the grid's menu, on
+    // control rows selected with the mouse: its message stays when the menu
+    // closes over the grid, as it does after Ctrl+Insert. The waits run an
+    // event loop that blocks, where the status bar takes the hint under the
+    // pointer.
+    void copyCharacterMessageStaysAfterTheMouseMenu() {
+        Harness h(usKeysyms());
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        garbolin::ui::TStringGrid& grid = *h.window.StringGrid1;
+        const auto status = [&] { return h.window.StatusBar1->SimpleText(); };
+        const auto idleUntil = [](const std::function<bool()>& done) {
+            for (int i = 0; i < 100 && !done(); ++i) {
+                QEventLoop loop;
+                QTimer::singleShot(20, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            return done();
+        };
+        const auto moveTo = [](QPoint global) {
+            run("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y())});
+        };
+        // The control rows 2 to 4 selected with the mouse.
+        moveTo(grid.viewport()->mapToGlobal(grid.cellRect(1, 2).center()));
+        run("xdotool", {"mousedown", "1"});
+        moveTo(grid.viewport()->mapToGlobal(grid.cellRect(1, 4).center()));
+        run("xdotool", {"mouseup", "1"});
+        QVERIFY(idleUntil([&] { return grid.Selection().bottom == 4; }));
+        run("xdotool", {"click", "3"});
+        QMenu* menu = h.window.findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+        QVERIFY(menu != nullptr);
+        QVERIFY(idleUntil([&] { return menu->isVisible(); }));
+        moveTo(menu->mapToGlobal(menu->actionGeometry(h.window.Copiarcaracter1).center()));
+        QVERIFY(idleUntil([&] { return menu->activeAction() == h.window.Copiarcaracter1; }));
+        run("xdotool", {"click", "1"});
+        const QString nothingCopied =
+            QStringLiteral("Nothing copied: the selection holds only control characters");
+        QVERIFY(idleUntil([&] { return !menu->isVisible() && status() == nothingCopied; }));
+        idleUntil([] { return false; });
+        QCOMPARE(status(), nothingCopied);
         h.preview.hide();
     }
 

@@ -38,7 +38,9 @@ THintTracker::THintTracker(Writer writer, QObject* parent)
 }
 
 bool THintTracker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) != nullptr) {
+        menuClosed_ = true;
+    } else if (event->type() == QEvent::Enter) {
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             hovered_ = widget;
         }
@@ -52,6 +54,13 @@ bool THintTracker::eventFilter(QObject* watched, QEvent* event) {
 
 void THintTracker::takeHint() {
     const QString hint = hintOf(hovered_);
+    // The control the pointer comes back to when a menu closes is no
+    // change of the pointer's making: what the menu's command wrote stays.
+    if (menuClosed_ && QApplication::activePopupWidget() == nullptr) {
+        menuClosed_ = false;
+        last_ = hint;
+        return;
+    }
     if (hint != last_) {
         last_ = hint;
         writer_(hint);

@@ -19,6 +19,8 @@ QString hintOf(const QWidget* widget);
 // it takes the hint of the widget under the pointer and writes it, but only
 // when it differs from the hint taken the time before, so that a status
 // message stays while the pointer rests on controls with the same hint.
+// The hint under the pointer when a menu has closed is taken without being
+// written, so that a message of the menu's command stays.
 // The widget under the pointer is the one the pointer last entered and has
 // not left, as the window system tells it: a Wayland compositor tells no
 // pointer position outside the program's windows.
@@ -38,6 +40,7 @@ class THintTracker : public QObject {
     Writer writer_;
     QString last_;
     QPointer<QWidget> hovered_;
+    bool menuClosed_ = false;  // a menu has closed since the hint was taken
 };
 
 }  // namespace garbolin::ui
