@@ -39,6 +39,17 @@ bool startsWithControlCharacter(std::string_view text) {
     return first == 0xC2 && text.size() > 1 && static_cast<unsigned char>(text[1]) < 0xA0;
 }
 
+// Whether a cell's text starts with a private-use character (U+E000 to
+// U+F8FF: EE, or EF 80 to EF A3 in UTF-8), which is what both systems give
+// for a byte that the code page leaves undefined.
+bool startsWithPrivateUseCharacter(std::string_view text) {
+    if (text.size() < 3) {
+        return false;
+    }
+    const auto first = static_cast<unsigned char>(text[0]);
+    return first == 0xEE || (first == 0xEF && static_cast<unsigned char>(text[1]) <= 0xA3);
+}
+
 }  // namespace
 
 bool copyNeedsWarning(const GridRect& selection) {
@@ -83,7 +94,7 @@ std::string buildCharacterCopyText(const GridRect& selection, const CellReader& 
     std::string text;
     for (int row = rect.top; row <= rect.bottom; ++row) {
         const std::string& character = cell(kCharacterColumn, row);
-        if (!startsWithControlCharacter(character)) {
+        if (!startsWithControlCharacter(character) && !startsWithPrivateUseCharacter(character)) {
             text += character;
         }
     }

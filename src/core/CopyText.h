@@ -44,8 +44,10 @@ std::string buildCopyText(const GridRect& selection, const CellReader& cell);
 
 // The text that Copy character puts on the clipboard: the character cell
 // of each selected row alone, in row order, with nothing between them and
-// no line end, whichever columns are selected. The null row and the control
-// characters (C0, DEL and C1) are left out, so the text may be empty.
+// no line end, whichever columns are selected. The null row, the control
+// characters (C0, DEL and C1) and the codes that the code page leaves
+// undefined (private-use characters) are left out, so the text may be
+// empty.
 std::string buildCharacterCopyText(const GridRect& selection, const CellReader& cell);
 
 // The status bar's text when Copy character has nothing to copy.

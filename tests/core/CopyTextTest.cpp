@@ -143,4 +143,22 @@ TEST_F(CopyTextTest, CharacterCopyTakesTheCharactersAlone) {
     }
 }
 
+// The bytes a code page leaves undefined (Windows-1253's 0xD2, say) come
+// as private-use characters, which Copy character leaves out too; the
+// characters just outside that range stay.
+TEST(CharacterCopy, LeavesOutTheCodePagesUndefinedBytes) {
+    const std::string cells[] = {
+        "\xCE\x91",      // U+0391, Α
+        "\xEF\x9F\x92",  // U+F7D2, the undefined 0xD2
+        "\xEE\x80\x80",  // U+E000, the first private-use character
+        "\xEF\xA3\xBF",  // U+F8FF, the last
+        "\xEF\xA4\x80",  // U+F900, a CJK compatibility ideograph
+        "\xED\x9F\xBB",  // U+D7FB, a Hangul letter
+    };
+    const std::string text = buildCharacterCopyText(
+        {kCharacterColumn, 100, kCharacterColumn, 105},
+        [&](int, int row) -> const std::string& { return cells[row - 100]; });
+    EXPECT_EQ(text, "\xCE\x91\xEF\xA4\x80\xED\x9F\xBB");
+}
+
 }  // namespace garbolin::core
