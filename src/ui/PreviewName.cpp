@@ -6,6 +6,7 @@
 #include "Utf8Text.h"
 
 #include "core/Preview.h"
+#include "core/SpokenTexts.h"
 #include "core/TableGeometry.h"
 
 namespace garbolin::ui {
@@ -50,8 +51,15 @@ QString previewAccessibleName(int row, const SystemServices& services) {
         return text;
     }
     const char32_t character = characters.front();
+    const std::string_view otherControl = core::controlCodeName(character);
+    if (!otherControl.empty()) {
+        return englishControlName(otherControl);
+    }
+    if (QChar::category(character) == QChar::Other_PrivateUse) {
+        return fromUtf8(core::kUndefinedSpoken.english);  // a code the page leaves undefined
+    }
     const QString name = QString::fromStdString(services.characterName(character));
-    if (name.isEmpty()) {
+    if (name.isEmpty() || name.startsWith(QLatin1Char('<'))) {
         return text;
     }
     return showsNothing(character) ? name : text + QStringLiteral(", ") + name;

@@ -169,13 +169,16 @@ void TASCII::FormCreate() {
 
     // What screen readers hear of the table where its cells show nothing.
     StringGrid1->setAccessibleName(fromUtf8(core::kTableSpokenName.pick(SpanishUi)));
-    setCellSpeech(*StringGrid1, CellSpeech{[this](int column, int row) {
-                                               return spokenCellName(*StringGrid1, column, row,
-                                                                     services_, SpanishUi);
-                                           },
-                                           [this](int column, int row) {
-                                               return spokenCellDescription(column, row, services_);
-                                           }});
+    PopupMenu2->setAccessibleName(fromUtf8(core::kTableMenuSpokenName.pick(SpanishUi)));
+    setCellSpeech(*StringGrid1,
+                  CellSpeech{[this](int column, int row) {
+                                 return spokenCellName(*StringGrid1, column, row, services_,
+                                                       SpanishUi);
+                             },
+                             [this](int, int row) { return spokenCellDescription(row, services_); },
+                             [this](const core::GridRect& selection) {
+                                 return spokenSelectionExtent(selection, SpanishUi);
+                             }});
 }
 
 namespace {

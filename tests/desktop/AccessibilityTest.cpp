@@ -59,19 +59,26 @@ class AccessibilityTest : public QObject {
             QCOMPARE(position->columnHeaderCells().front()->text(QAccessible::Name),
                      h.window.StringGrid1->Cells(c, 0));
             QCOMPARE(position->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
-            // Cells in view are children of the table, found again by
-            // their index.
+            // Every cell is a child of the table, found again by its index.
             QCOMPARE(grid->child(grid->indexOfChild(cell)), cell);
             QCOMPARE(cell->parent(), grid);
         }
-        // The children are the header and the rows in view: reading the
-        // window child by child asks about what is on screen.
-        const int inView = h.window.StringGrid1->VisibleRowCount();
-        QVERIFY2(grid->childCount() >= 6 * (1 + inView) && grid->childCount() <= 6 * (2 + inView),
-                 qPrintable(QString::number(grid->childCount())));
-        QCOMPARE(grid->indexOfChild(table->cellAt(0, 1)), -1);  // far above the rows in view
-        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("NUL (Null)"));
+        // Every cell keeps its place among the children whatever is in
+        // view: a row scrolled away and back is read from the same cells,
+        // offscreen while out of view.
+        QAccessibleInterface* a = table->cellAt(65, 1);
+        const int index = grid->indexOfChild(a);
+        QCOMPARE(grid->childCount(), 6 * 257);
         QCOMPARE(grid->child(1)->role(), QAccessible::ColumnHeader);
+        QVERIFY(!a->state().offscreen);
+        h.window.StringGrid1->setRow(250);
+        QVERIFY(a->state().offscreen);
+        QCOMPARE(grid->indexOfChild(a), index);
+        QVERIFY(!table->cellAt(249, 1)->state().offscreen);
+        h.window.StringGrid1->setRow(66);
+        QCOMPARE(grid->child(index), a);
+        QVERIFY(!a->state().offscreen);
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("NUL (Null)"));
     }
 
     void currentCellFollowsTheKeys() {
@@ -91,10 +98,23 @@ class AccessibilityTest : public QObject {
         QCOMPARE(table->selectedCellCount(), 1);
         QCOMPARE(table->selectedCells().front(), current);
 
-        // Selecting every row selects the table's rows.
+        // Selecting every row selects the table's rows; the current cell's
+        // description ends with the selection's extent.
         h.window.Todas1Click();
         QCOMPARE(table->selectedRowCount(), 256);
         QVERIFY(table->isRowSelected(0) && table->isRowSelected(255));
+        const QAccessibleInterface* focused = grid->focusChild();
+        QVERIFY2(focused->text(QAccessible::Description).endsWith(", 6 columns"),
+                 qPrintable(focused->text(QAccessible::Description)));
+        // A rectangle from the keys: two rows, two columns.
+        h.window.StringGrid1->setSelection(QPoint(1, 66), QPoint(1, 66));
+        press(h.window, KeyStroke{Qt::Key_Down, Qt::ShiftModifier, 0x28, QString()});
+        press(h.window, KeyStroke{Qt::Key_Right, Qt::ShiftModifier, 0x27, QString()});
+        QCOMPARE(grid->focusChild()->text(QAccessible::Description),
+                 QStringLiteral("U+0042. rows 65 to 66, 2 columns"));
+        press(h.window, KeyStroke{Qt::Key_Up, Qt::NoModifier, 0x26, QString()});
+        QCOMPARE(grid->focusChild()->text(QAccessible::Description),
+                 QStringLiteral("U+0041 LATIN CAPITAL LETTER A"));
     }
 
     // Cells whose text says nothing useful are spoken by name, in the
@@ -107,24 +127,47 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QString>("description");
         const int character = 1;
         const int keys = 2;
+        const int hex = 3;
         QTest::newRow("CR") << false << 14 << character << "CR (Carriage return)"
-                            << "";
+                            << "U+000D";
         QTest::newRow("CR in Spanish") << true << 14 << character << "CR (Retorno de carro)"
-                                       << "";
+                                       << "U+000D";
+        QTest::newRow("ESC in Spanish") << true << 28 << character << "ESC (Escape)"
+                                        << "U+001B";
+        QTest::newRow("ETB in Spanish")
+            << true << 24 << character << "ETB (Fin del bloque de transmisión)"
+            << "U+0017";
         QTest::newRow("tab") << false << 10 << character << "HT (Horizontal tabulation)"
-                             << "";
+                             << "U+0009";
+        QTest::newRow("DEL") << false << 128 << character << "DEL (Delete)"
+                             << "U+007F";
+        QTest::newRow("DEL in Spanish") << true << 128 << character << "DEL (Suprimir)"
+                                        << "U+007F";
+        QTest::newRow("C1, a byte 1252 leaves undefined")
+            << false << 0x81 + 1 << character << "HOP (High octet preset)"
+            << "U+0081";
+        QTest::newRow("C1 in Spanish")
+            << true << 0x9D + 1 << character << "OSC (Orden del sistema operativo)"
+            << "U+009D";
         QTest::newRow("a with acute") << false << 0xE1 + 1 << character << "á"
-                                      << "LATIN SMALL LETTER A WITH ACUTE";
+                                      << "U+00E1 LATIN SMALL LETTER A WITH ACUTE";
+        QTest::newRow("euro, its hexadecimal cell") << false << 0x80 + 1 << hex << "80"
+                                                    << "U+20AC EURO SIGN";
+        QTest::newRow("a character without a known name") << false << 0xF1 + 1 << hex << "F1"
+                                                          << "U+00F1";
         QTest::newRow("space") << false << 33 << character << "SPACE"
-                               << "SPACE";
+                               << "U+0020";
         QTest::newRow("no-break space") << true << 0xA0 + 1 << character << "NO-BREAK SPACE"
-                                        << "NO-BREAK SPACE";
+                                        << "U+00A0";
         QTest::newRow("a key cell with no key") << false << 0xF1 + 1 << keys << "no key"
-                                                << "";
+                                                << "U+00F1";
         QTest::newRow("in Spanish") << true << 0xAE + 1 << keys << "sin tecla"
-                                    << "";
-        QTest::newRow("hexadecimal") << false << 0xF1 + 1 << 3 << "F1"
-                                     << "";
+                                    << "U+00AE";
+        // A code page that leaves a byte above 9F undefined: no placeholder.
+        QTest::newRow("undefined") << false << 0xAA + 1 << character << "undefined"
+                                   << "";
+        QTest::newRow("undefined in Spanish") << true << 0xAA + 1 << character << "sin definir"
+                                              << "";
     }
     void cellsSpeakUsefully() {
         QFETCH(bool, spanish);
@@ -132,7 +175,9 @@ class AccessibilityTest : public QObject {
         QFETCH(int, column);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        Harness h(spanish ? garbolin::testing::spanishFake() : FakeServices());
+        FakeServices fake = spanish ? garbolin::testing::spanishFake() : FakeServices();
+        fake.pageCharacters[0xAA] = U'\uF7AA';  // as the Linux code pages leave one undefined
+        Harness h(fake);
         QAccessibleTableInterface* table =
             QAccessible::queryAccessibleInterface(h.window.StringGrid1)->tableInterface();
         QAccessibleInterface* cell = table->cellAt(row - 1, column);

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program's accessibility tree through AT-SPI: the main
-window as a named frame, the named table with its header, the cells in view
-as its children and a row's cells, the current cell after a key press (and
+window as a named frame, the named table with its header, its cells as its
+children and a row's cells, the current cell after a key press (and
 the events that told of it), the status bar's text and the preview's name."""
 
 import os
@@ -70,9 +70,12 @@ def run(program):
           "the main window is a frame named by its caption: %r"
           % [(f.getRoleName(), f.name) for f in frames if f])
     check(table.name == "Character table", "the table is named: %r" % table.name)
-    # Its children are the cells in view (header and about 15 rows), not
-    # all 1,542: reading the window child by child stays cheap.
-    check(6 * 2 <= table.childCount <= 6 * 20, "the table lists %d children" % table.childCount)
+    # Its children are all its cells, the header's first, each at a place
+    # of its own; those out of view are not showing.
+    check(table.childCount == 6 * 257, "the table lists %d children" % table.childCount)
+    far = table.getChildAtIndex(6 * 200 + 1)
+    check(far is not None and not far.getState().contains(pyatspi.STATE_SHOWING),
+          "a cell out of view is not showing")
     cells = table.queryTable()
     check(cells.nRows == 256, "256 rows, not %d" % cells.nRows)
     check(cells.nColumns == 6, "6 columns, not %d" % cells.nColumns)

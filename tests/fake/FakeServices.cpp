@@ -74,7 +74,8 @@ std::string FakeServices::ansiToUtf8(std::uint8_t byte) const {
     if (byte == 0) {
         return std::string(1, '\0');
     }
-    return utf8Encode(cp1252ToUnicode(byte));
+    const auto other = pageCharacters.find(byte);
+    return utf8Encode(other != pageCharacters.end() ? other->second : cp1252ToUnicode(byte));
 }
 
 std::optional<std::uint8_t> FakeServices::unicodeToAnsi(char32_t character) const {

@@ -56,6 +56,8 @@ class FakeServices : public SystemServices {
     std::map<std::uint8_t, DeadKeySequence> deadKeySequences;
     // Compose key sequences by ANSI byte; a byte not listed has none.
     std::map<std::uint8_t, ComposeSequence> composeSequences;
+    // Characters by ANSI byte where the scripted code page is not 1252's.
+    std::map<std::uint8_t, char32_t> pageCharacters;
     // Unicode names by character; a character not listed has none.
     std::map<char32_t, std::string> characterNames = {
         {U'A', "LATIN CAPITAL LETTER A"},

@@ -2,12 +2,13 @@
 #include "Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QMenu>
 
 #include "GridAccessible.h"
 #include "MenuAccessible.h"
+#include "PopupFocus.h"
 #include "TLabel.h"
 #include "TPanel.h"
-#include "TPopupMenu.h"
 #include "TStatusBar.h"
 #include "TStringGrid.h"
 
@@ -64,6 +65,10 @@ bool isOwnWindow(const QObject* object) {
 }
 
 QAccessibleInterface* accessibleInterfaceFor(const QString& /*className*/, QObject* object) {
+    // A submenu is a plain menu, which is a window of its own too.
+    if (auto* menu = qobject_cast<QMenu*>(object)) {
+        return newMenuAccessible(menu);
+    }
     if (isOwnWindow(object)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
@@ -80,9 +85,6 @@ QAccessibleInterface* accessibleInterfaceFor(const QString& /*className*/, QObje
     if (auto* grid = qobject_cast<TStringGrid*>(object)) {
         return newGridAccessible(grid);
     }
-    if (auto* menu = qobject_cast<TPopupMenu*>(object)) {
-        return newMenuAccessible(menu);
-    }
     if (auto* bar = qobject_cast<TStatusBar*>(object)) {
         return new StatusBarText(bar);
     }
@@ -96,6 +98,7 @@ QAccessibleInterface* accessibleInterfaceFor(const QString& /*className*/, QObje
 
 void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleInterfaceFor);
+    quietWindowFocusAroundPopups();
 }
 
 }  // namespace garbolin::ui

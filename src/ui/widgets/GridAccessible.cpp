@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "TPopupMenu.h"
 #include "TStringGrid.h"
 
 namespace garbolin::ui {
@@ -78,8 +79,19 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
             }
             case QAccessible::Value:
                 return grid_->Cells(column_, row_);
-            case QAccessible::Description:
-                return speech != nullptr ? spoken(speech->description, column_, row_) : QString();
+            case QAccessible::Description: {
+                if (speech == nullptr) {
+                    return QString();
+                }
+                const QString described = spoken(speech->description, column_, row_);
+                const bool current = grid_->Row() == row_ && grid_->Col() == column_;
+                const QString extent =
+                    current && speech->extent ? speech->extent(grid_->Selection()) : QString();
+                if (extent.isEmpty() || described.isEmpty()) {
+                    return described + extent;
+                }
+                return described + QStringLiteral(". ") + extent;
+            }
             default:
                 return QString();
         }
@@ -138,11 +150,9 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
     int row_;
 };
 
-// The grid as a table. Its children are the header cells and then the
-// cells of the rows in view, row by row: a screen reader that reads the
-// window child by child (a flat review) asks about what is on screen, not
-// about every cell. The table interface reaches every cell; cells are made
-// when first asked for and kept.
+// The grid as a table: its children are the header cells and then the
+// cells of every row, row by row, those out of view offscreen. Cells are
+// made when first asked for and kept.
 class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     explicit GridTable(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
@@ -161,19 +171,33 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override {
-        return grid()->ColCount() * (lastRowInView(*grid()) - grid()->TopRow() + 2);
+    // Every cell is a child, the header's first, at a place of its own that
+    // no scroll changes: what a screen reader has learnt of a cell stays
+    // true, and a row scrolled back into view is read from the same cells.
+    // The menu opened from the grid, while it is open, comes after the
+    // cells: a screen reader sees the menu inside the table.
+    int childCount() const override { return cellCount() + (openMenu() != nullptr ? 1 : 0); }
+    int cellCount() const { return grid()->ColCount() * grid()->RowCount(); }
+    TPopupMenu* openMenu() const {
+        TPopupMenu* menu = grid()->popupMenu();
+        return menu != nullptr && menu->isVisible() && menu->openedFrom() == grid() ? menu
+                                                                                    : nullptr;
     }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {
             return nullptr;
         }
-        const int band = index / grid()->ColCount();
-        return gridCell(index % grid()->ColCount(), band == 0 ? 0 : grid()->TopRow() + band - 1);
+        if (index == cellCount()) {
+            return QAccessible::queryAccessibleInterface(openMenu());
+        }
+        return gridCell(index % grid()->ColCount(), index / grid()->ColCount());
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (child == nullptr || child->parent() != this) {
             return -1;
+        }
+        if (child->object() != nullptr && child->object() == openMenu()) {
+            return cellCount();
         }
         auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
         if (cell == nullptr) {
@@ -182,17 +206,7 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
         return childIndex(cell->columnIndex(),
                           child->role() == QAccessible::ColumnHeader ? 0 : cell->rowIndex() + 1);
     }
-    // The index of a cell among the children; -1 for a row out of view.
-    int childIndex(int column, int row) const {
-        int band = 0;
-        if (row > 0) {
-            if (row < grid()->TopRow() || row > lastRowInView(*grid())) {
-                return -1;
-            }
-            band = row - grid()->TopRow() + 1;
-        }
-        return band * grid()->ColCount() + column;
-    }
+    int childIndex(int column, int row) const { return row * grid()->ColCount() + column; }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint point = grid()->viewport()->mapFromGlobal(QPoint(x, y));
         const int last = lastRowInView(*grid());
@@ -296,16 +310,53 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
         return QAccessible::accessibleInterface(found->second);
     }
 
-    // Whether the rows in view changed since last asked: the children did.
-    bool viewMoved() {
-        const bool moved = grid()->TopRow() != toldTopRow_;
-        toldTopRow_ = grid()->TopRow();
-        return moved;
+    // Tells of the cells a screen reader has asked about whose showing
+    // changed with a scroll: it keeps what it learnt of a cell's state until
+    // told otherwise, and would take a row back in view for one out of it.
+    void tellShowingChanged() {
+        for (const auto& [index, id] : cells_) {
+            QAccessibleInterface* cell = QAccessible::accessibleInterface(id);
+            if (cell == nullptr || cell->role() == QAccessible::ColumnHeader) {
+                continue;
+            }
+            const bool showing = !cell->state().offscreen;
+            auto told = toldShowing_.find(index);
+            if (told == toldShowing_.end()) {
+                toldShowing_.emplace(index, showing);  // read as it is when made
+                continue;
+            }
+            if (told->second != showing) {
+                told->second = showing;
+                QAccessibleEvent event(grid(),
+                                       showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+                event.setChild(index);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    }
+
+    // Tells a screen reader of a new extent of the selection through the
+    // current cell's description, which ends with it; a current cell that
+    // moved is read anew, description and all, without being told.
+    void tellExtent(bool currentMoved) {
+        const CellSpeech* speech = cellSpeechOf(*grid());
+        const QString extent =
+            speech != nullptr && speech->extent ? speech->extent(grid()->Selection()) : QString();
+        if (extent == toldExtent_) {
+            return;
+        }
+        toldExtent_ = extent;
+        if (!currentMoved && grid()->hasFocus()) {
+            QAccessibleEvent changed(grid(), QAccessible::DescriptionChanged);
+            changed.setChild(childIndex(grid()->Col(), grid()->Row()));
+            QAccessible::updateAccessibility(&changed);
+        }
     }
 
   private:
     mutable std::map<int, QAccessible::Id> cells_;
-    int toldTopRow_ = 1;
+    std::map<int, bool> toldShowing_;
+    QString toldExtent_;
 };
 
 GridTable* tableOf(TStringGrid* grid) {
@@ -320,13 +371,21 @@ QList<QAccessibleInterface*> GridCell::columnHeaderCells() const {
 }
 
 void tellCurrentCellFocused(TStringGrid* grid) {
-    GridTable* table = tableOf(grid);
-    const int current = table->childIndex(grid->Col(), grid->Row());
-    if (current >= 0) {
-        QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(current);
-        QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent focus(grid, QAccessible::Focus);
+    focus.setChild(tableOf(grid)->childIndex(grid->Col(), grid->Row()));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void tellSelection(TStringGrid* grid, bool currentMoved) {
+    const core::GridRect s = grid->Selection();
+    const bool single = s.left == s.right && s.top == s.bottom;
+    QAccessibleEvent selection(grid,
+                               single ? QAccessible::Selection : QAccessible::SelectionWithin);
+    if (single) {
+        selection.setChild(tableOf(grid)->childIndex(s.left, s.top));
     }
+    QAccessible::updateAccessibility(&selection);
+    tableOf(grid)->tellExtent(currentMoved);
 }
 
 }  // namespace
@@ -347,29 +406,21 @@ void notifyCurrentCellMoved(TStringGrid* grid) {
     if (!QAccessible::isActive()) {
         return;  // no screen reader listens
     }
-    if (tableOf(grid)->viewMoved()) {
-        QAccessibleEvent reorder(grid, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reorder);
-    }
     if (grid->hasFocus()) {
         tellCurrentCellFocused(grid);
     }
-    notifySelectionChanged(grid);
+    tellSelection(grid, true);
 }
 
 void notifySelectionChanged(TStringGrid* grid) {
-    if (!QAccessible::isActive()) {
-        return;
+    if (QAccessible::isActive()) {
+        tellSelection(grid, false);
     }
-    const core::GridRect s = grid->Selection();
-    const bool single = s.left == s.right && s.top == s.bottom;
-    const int index = single ? tableOf(grid)->childIndex(s.left, s.top) : -1;
-    QAccessibleEvent selection(grid,
-                               index >= 0 ? QAccessible::Selection : QAccessible::SelectionWithin);
-    if (index >= 0) {
-        selection.setChild(index);
+}
+void notifyViewScrolled(TStringGrid* grid) {
+    if (QAccessible::isActive()) {
+        tableOf(grid)->tellShowingChanged();
     }
-    QAccessible::updateAccessibility(&selection);
 }
 
 void notifyFocusArrived(TStringGrid* grid) {

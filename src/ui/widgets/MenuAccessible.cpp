@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -160,10 +161,42 @@ class MenuAccessible : public QAccessibleWidget {
                                  : nullptr;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return menu()->title();
+        // Named by its title or, a popup menu having none, by its
+        // accessible name: a screen reader passes over a menu without a name.
+        if (t == QAccessible::Name && !menu()->title().isEmpty()) {
+            return QString(menu()->title()).remove(QLatin1Char('&'));
         }
         return QAccessibleWidget::text(t);
+    }
+    // A popup menu lies inside the control it was opened from, a submenu
+    // inside its item: going into the menu and back out, a screen reader
+    // hears the menu and then the control again, not the whole window.
+    QAccessibleInterface* parent() const override {
+        if (const auto* popup = qobject_cast<const TPopupMenu*>(menu())) {
+            if (popup->openedFrom() != nullptr) {
+                return QAccessible::queryAccessibleInterface(popup->openedFrom());
+            }
+        }
+        for (QObject* owner : menu()->menuAction()->associatedObjects()) {
+            auto* parentMenu = qobject_cast<QMenu*>(owner);
+            QAccessibleInterface* parentInterface =
+                parentMenu != nullptr ? QAccessible::queryAccessibleInterface(parentMenu) : nullptr;
+            if (parentInterface != nullptr) {
+                const qsizetype index = parentMenu->actions().indexOf(menu()->menuAction());
+                if (QAccessibleInterface* item = parentInterface->child(static_cast<int>(index))) {
+                    return item;
+                }
+            }
+        }
+        return QAccessibleWidget::parent();
+    }
+
+    // The open menu that takes the keys has the focus, with its active item.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = menu()->isVisible() && QApplication::activePopupWidget() == menu();
+        return state;
     }
 
   private:
@@ -172,7 +205,7 @@ class MenuAccessible : public QAccessibleWidget {
 
 }  // namespace
 
-QAccessibleInterface* newMenuAccessible(TPopupMenu* menu) {
+QAccessibleInterface* newMenuAccessible(QMenu* menu) {
     return new MenuAccessible(menu);
 }
 

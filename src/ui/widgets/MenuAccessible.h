@@ -2,15 +2,14 @@
 #pragma once
 
 class QAccessibleInterface;
+class QMenu;
 
 namespace garbolin::ui {
 
-class TPopupMenu;
-
-// A popup menu for screen readers: its items in the menu's order (the
+// A popup menu or a submenu for screen readers: its items in the menu's order (the
 // separators included, as the toolkit counts them when it tells which item
 // is active), a check item read as a check box with its state, checked or
 // not; a submenu's item holds the submenu.
-QAccessibleInterface* newMenuAccessible(TPopupMenu* menu);
+QAccessibleInterface* newMenuAccessible(QMenu* menu);
 
 }  // namespace garbolin::ui

@@ -26,9 +26,11 @@ void TSpeedButton::paintEvent(QPaintEvent* event) {
 
 void TSpeedButton::contextMenuEvent(QContextMenuEvent* event) {
     if (popupMenu_ != nullptr) {
-        popupMenu_->popupAt(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard
-                                                    ? TPopupMenu::OpenedBy::Keyboard
-                                                    : TPopupMenu::OpenedBy::Mouse);
+        popupMenu_->popupAt(event->globalPos(),
+                            event->reason() == QContextMenuEvent::Keyboard
+                                ? TPopupMenu::OpenedBy::Keyboard
+                                : TPopupMenu::OpenedBy::Mouse,
+                            this);
     }
     event->accept();
 }

@@ -242,6 +242,7 @@ void TStringGrid::showTopRow(int row) {
     } else {
         viewport()->update();
     }
+    notifyViewScrolled(this);
 }
 
 void TStringGrid::scrollIntoView(QPoint cell) {
@@ -455,9 +456,11 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
     if (popupMenu_ != nullptr) {
-        popupMenu_->popupAt(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard
-                                                    ? TPopupMenu::OpenedBy::Keyboard
-                                                    : TPopupMenu::OpenedBy::Mouse);
+        popupMenu_->popupAt(event->globalPos(),
+                            event->reason() == QContextMenuEvent::Keyboard
+                                ? TPopupMenu::OpenedBy::Keyboard
+                                : TPopupMenu::OpenedBy::Mouse,
+                            this);
     }
     event->accept();
 }

@@ -101,6 +101,7 @@ class TStringGrid : public QAbstractScrollArea {
 
     // The menu shown on a right click (the grid does not own it).
     void setPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+    TPopupMenu* popupMenu() const { return popupMenu_; }
 
   signals:
     void Click();
