@@ -89,11 +89,16 @@ section "X, openbox" \
 # Where no X server shows the drawing, the programs tell it themselves.
 clock_args=(--frame-clock "$frame_clock" --rounds "$rounds" --compare garbolin:bare
   "$bare_named" "garbolin=$program")
-if command -v sway >/dev/null; then
-  section "Wayland (headless sway)" \
-    bash scripts/with-sway.sh env QT_QPA_PLATFORM=wayland "$probe" "${clock_args[@]}"
-else
+# The session's seat has a keyboard, as a desktop's has.
+virtual_input=$build_dir/tests/wayland/garbolin-virtual-input
+if ! command -v sway >/dev/null; then
   echo "(sway is not installed: no native Wayland figures)"
+elif [ ! -x "$virtual_input" ]; then
+  echo "(the tests' virtual keyboard is not built: no native Wayland figures)"
+else
+  section "Wayland (headless sway)" \
+    bash scripts/with-sway.sh bash bench/with-virtual-keyboard.sh "$virtual_input" us \
+    env QT_QPA_PLATFORM=wayland "$probe" "${clock_args[@]}"
 fi
 section "offscreen" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
   "$probe" "${clock_args[@]}"
