@@ -130,13 +130,30 @@ std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
     return search(std::move(registry), description);
 }
 
-GroupLayouts::GroupLayouts()
-    : registry_(std::async(std::launch::async, [] {
-          return std::shared_ptr<rxkb_context>(parsed(newRegistry(kRegistryFlags)).release(),
-                                               RegistryUnref{});
-      })) {}
+namespace {
+
+// The system's registry, read once for the whole program, on a thread of
+// its own from the first time it is asked for.
+std::shared_future<std::shared_ptr<rxkb_context>> systemRegistry() {
+    static const std::shared_future<std::shared_ptr<rxkb_context>> kReading =
+        std::async(std::launch::async, [] {
+            return std::shared_ptr<rxkb_context>(parsed(newRegistry(kRegistryFlags)).release(),
+                                                 RegistryUnref{});
+        }).share();
+    return kReading;
+}
+
+}  // namespace
+
+GroupLayouts::GroupLayouts() = default;
 
 GroupLayouts::~GroupLayouts() = default;
+
+void GroupLayouts::expect() {
+    if (!registry_.valid()) {
+        registry_ = systemRegistry();
+    }
+}
 
 LayoutNames GroupLayouts::of(xkb_keymap* keymap, xkb_layout_index_t group) {
     const char* name = keymap ? xkb_keymap_layout_get_name(keymap, group) : nullptr;
@@ -145,6 +162,7 @@ LayoutNames GroupLayouts::of(xkb_keymap* keymap, xkb_layout_index_t group) {
     }
     if (name_ != name) {
         name_ = name;
+        expect();
         layout_ = searchParsed(registry_.get().get(), name).value_or(LayoutNames{});
     }
     return layout_;

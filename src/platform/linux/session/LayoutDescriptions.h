@@ -30,15 +30,20 @@ std::optional<LayoutNames> layoutOfDescriptionIn(const std::string& root,
                                                  std::string_view description);
 
 // The layouts behind the group names of a keymap. The registry is read
-// once, on a thread of its own from the moment the object is made, so that
-// reading it overlaps the work before the first question (receiving and
-// compiling the keymap); each name is looked up once.
+// once for the whole program, on a thread of its own, from the first
+// question or from expect(), so that reading it overlaps the work before
+// the first question (compiling the keymap); a program that asks none
+// never reads it. Each name is looked up once.
 class GroupLayouts {
   public:
     GroupLayouts();
     ~GroupLayouts();
     GroupLayouts(const GroupLayouts&) = delete;
     GroupLayouts& operator=(const GroupLayouts&) = delete;
+
+    // A keymap whose group names will be asked about is on its way: the
+    // registry's reading starts.
+    void expect();
 
     // The layout and variant of `keymap`'s group `group`; empty names when
     // the group has no name or its name matches no description.

@@ -41,6 +41,9 @@ void CompositorKeymap::takeKeymap(std::uint32_t format, int fd, std::uint32_t an
     if (data == MAP_FAILED) {
         return;
     }
+    // Its group names are asked about next: the registry is read while
+    // the keymap is compiled.
+    layouts_.expect();
     // The text ends in a zero byte, which is no part of it.
     const char* text = static_cast<const char*>(data);
     XkbKeymapPtr keymap(xkb_keymap_new_from_buffer(context_.get(), text, ::strnlen(text, size),
