@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    const auto services = garbolin::createPlatformServices();
+    const auto services =
+        garbolin::createPlatformServices({}, garbolin::LayoutFollowing::StartOnly);
     const auto writeMessages = [&services] {
         for (const std::string& message : services->takeMessages()) {
             writeError(message);

@@ -19,9 +19,17 @@ struct ToolkitDisplay {
     int xcbScreen = 0;
 };
 
+// Whether the services follow the active keyboard layout after their start:
+// a program with windows asks for the layout of the moment again and
+// again; one that prints and ends asks all its questions moments after the
+// start, where the layout read at the start is the one of the moment, and
+// the window system is asked nothing more.
+enum class LayoutFollowing { Followed, StartOnly };
+
 // The services of the system the program runs on (the Windows calls on
 // Windows, their Linux equivalents elsewhere). Never null: a backend that
 // cannot reach part of the system answers that part with its fallback.
-std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& display = {});
+std::unique_ptr<SystemServices> createPlatformServices(
+    const ToolkitDisplay& display = {}, LayoutFollowing following = LayoutFollowing::Followed);
 
 }  // namespace garbolin

@@ -159,5 +159,16 @@ TEST(XServer, LayoutHandleFollowsTheLayoutOfTheMomentAndTheTableStays) {
     xcb_disconnect(connection);
 }
 
+// A program that prints and ends reads the layout at its start alone: a
+// change afterwards is not asked about.
+TEST(XServer, ServicesOfTheStartKeepTheStartLayout) {
+    setServerLayout({"es"});
+    const auto services = createPlatformServices({}, LayoutFollowing::StartOnly);
+    EXPECT_EQ(services->keyboardLayout(), 0x0C0A0C0AU);
+    setServerLayout({"us"});
+    EXPECT_EQ(services->keyboardLayout(), 0x0C0A0C0AU);
+    EXPECT_FALSE(services->refreshActiveLayout());
+}
+
 }  // namespace
 }  // namespace garbolin::testing

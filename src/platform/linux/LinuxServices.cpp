@@ -290,8 +290,14 @@ std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
 
 namespace garbolin {
 
-std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& display) {
-    return linux_backend::makeLinuxServices(processEnvironment(), "/etc/default/keyboard", display);
+std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& display,
+                                                       LayoutFollowing following) {
+    auto services =
+        linux_backend::makeLinuxServices(processEnvironment(), "/etc/default/keyboard", display);
+    if (following == LayoutFollowing::StartOnly) {
+        services->keepStartLayout();
+    }
+    return services;
 }
 
 }  // namespace garbolin

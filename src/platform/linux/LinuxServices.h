@@ -60,6 +60,9 @@ class LinuxServices : public SystemServices {
     std::string characterName(char32_t character) const override;
     std::vector<NativeKeyPress> takeKeyPresses() override;
     bool refreshActiveLayout() override;
+    // From now on the layout read at the start counts as the active one:
+    // the window system is asked no more (and its connection closed).
+    void keepStartLayout() { layoutWatch_.reset(); }
     // The keyboard library's messages, then the services' own.
     std::vector<std::string> takeMessages() override;
     // Adds to what takeMessages gives.

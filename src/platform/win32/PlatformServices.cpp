@@ -5,7 +5,8 @@
 
 namespace garbolin {
 
-std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& /*display*/) {
+std::unique_ptr<SystemServices> createPlatformServices(const ToolkitDisplay& /*display*/,
+                                                       LayoutFollowing /*following*/) {
     return std::make_unique<win32::Win32Services>();
 }
 
