@@ -140,6 +140,10 @@ class Program:
         header = self.table.queryTable().getColumnHeader(column)
         return header.name if header is not None else None
 
+    def reaches_row(self, code, seconds=5):
+        """Whether the row of the code is selected within the time."""
+        return wait_for(lambda: self.current_row() == code, seconds)
+
     def current_row(self):
         cells = self.table.queryTable()
         for row in range(256):
@@ -224,11 +228,11 @@ def typing(program, keyboard_program):
         keyboard.close()
         return
     keyboard.send("press AC10")
-    check(running.current_row() == 241, "ñ selects code 241, not %r" % running.current_row())
+    check(running.reaches_row(241), "ñ selects code 241, not %r" % running.current_row())
     keyboard.send("down LFSH")
     keyboard.send("press AE02")
     keyboard.send("up LFSH")
-    check(running.current_row() == 34, "Shift+2 then selects code 34, not %r"
+    check(running.reaches_row(34), "Shift+2 then selects code 34, not %r"
           % running.current_row())
 
     copy = running.button("Copiar")
@@ -248,10 +252,10 @@ def typing(program, keyboard_program):
     check(dead and dead.startswith("Tecla Virtual"),
           "the dead key's key-down is described: %r (before: %r)" % (dead, before))
     keyboard.send("press AD03")
-    check(running.current_row() == 233, "´ then e selects é (233), not %r"
+    check(running.reaches_row(233), "´ then e selects é (233), not %r"
           % running.current_row())
-    after = running.status()
-    check(after != dead and after.startswith("Tecla Virtual"),
+    after = wait_for(lambda: running.status() != dead and running.status(), 2)
+    check(bool(after) and after.startswith("Tecla Virtual"),
           "then the e's key-down: %r" % after)
 
     # A help bubble, from the font list's context menu request.

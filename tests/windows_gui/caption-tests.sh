@@ -66,7 +66,7 @@ for dpi in 96 144 192; do
       continue
     fi
     main_window=$(window_named '^Garbolin$')
-    sleep 1
+    wait_until_drawn 20 "$main_window" || true
     # The buttons' captions, inside their bevels.
     check_inside "Copy" "$main_window" 473 104 81 25 3
     check_inside "Change" "$main_window" 471 232 46 22 2
@@ -82,7 +82,7 @@ for dpi in 96 144 192; do
     click_at "$main_window" 490 166 3
     if wait_until 10 has_window_named '^(Help|Ayuda)$'; then
       bubble=$(window_named '^(Help|Ayuda)$')
-      sleep 0.5
+      wait_until_drawn 10 "$bubble" || true
       eval "$(xdotool getwindowgeometry --shell "$bubble")"
       check_inside "The help bubble's text" "$bubble" 2 18 264 $((HEIGHT * 100 / scale_percent - 20))
       xdotool mousemove --window "$bubble" $((WIDTH / 2)) $((HEIGHT - 12)) click 1
@@ -94,7 +94,7 @@ for dpi in 96 144 192; do
     click_at "$main_window" $((537 + 44)) $((381 + 12))
     if wait_until 10 has_window_named '^Acerca de Garbolin$'; then
       about=$(window_named '^Acerca de Garbolin$')
-      sleep 0.5
+      wait_until_drawn 10 "$about" || true
       # It has the focus: inside its focus mark too.
       check_inside "The About box's OK" "$about" 432 240 67 25 5
       check_inside "The About box's address" "$about" 14 246 400 17

@@ -28,6 +28,18 @@ wait_until() {
   done
 }
 
+# wait_until_drawn SECONDS WINDOW: polls pictures of the window until two
+# in a row are the same, its drawing done; fails when the time is up.
+wait_until_drawn() {
+  local deadline=$((SECONDS + $1)) window=$2
+  import -window "$window" "$work/drawn-last.png" 2>/dev/null
+  until sleep 0.3 && import -window "$window" "$work/drawn-now.png" 2>/dev/null &&
+    [ "$(compare -metric AE "$work/drawn-last.png" "$work/drawn-now.png" null: 2>&1)" = 0 ]; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    mv -f "$work/drawn-now.png" "$work/drawn-last.png" 2>/dev/null
+  done
+}
+
 # stop_program: ends the program started in the background (program_pid)
 # and waits for the Wine server to end with it.
 stop_program() {

@@ -334,6 +334,14 @@ status_bar() {
   import -window "$main_window" "$work/window.png" 2>/dev/null &&
     convert "$work/window.png" -crop 440x19+0+412 +repage "$1"
 }
+# status_bar_pixels PICTURE: how many pixels of the status bar now differ
+# from the picture.
+status_bar_pixels() {
+  status_bar "$work/status-now.png" || { echo unknown; return; }
+  compare -metric AE "$1" "$work/status-now.png" null: 2>&1
+}
+status_bar_matches() { [ "$(status_bar_pixels "$1")" = 0 ]; }
+status_bar_differs() { [[ $(status_bar_pixels "$1") =~ ^[1-9][0-9]*$ ]]; }
 post_key_messages=$work/post-key-messages.exe
 if x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$post_key_messages" \
   "$(dirname "$0")/post-key-messages.c" -luser32 2>"$work/helper.log"; then
@@ -346,18 +354,18 @@ if x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$post_key_messages" \
   xdotool key apostrophe
   sleep 0.5
   status_bar "$work/status-key.png"
+  # Another key changes the status bar; the dead key's messages bring the
+  # key's own line back (each polled, however slow the machine).
   xdotool key a
-  sleep 0.5
-  status_bar "$work/status-other.png"
-  "$wine_program" "$post_key_messages" Garbolin DE 28 B4
-  sleep 1
-  status_bar "$work/status-dead.png"
-  same=$(compare -metric AE "$work/status-key.png" "$work/status-dead.png" null: 2>&1)
-  moved=$(compare -metric AE "$work/status-key.png" "$work/status-other.png" null: 2>&1)
-  if [ "$same" = 0 ] && [ "$moved" != 0 ]; then
-    pass "a dead key's key-down names the key in the status bar"
+  if ! wait_until 10 status_bar_differs "$work/status-key.png"; then
+    fail "after another key the status bar still shows the dead key's line"
   else
-    fail "after a dead key's messages the status bar differs from the key's own ($same pixels; $moved after another key)"
+    "$wine_program" "$post_key_messages" Garbolin DE 28 B4
+    if wait_until 10 status_bar_matches "$work/status-key.png"; then
+      pass "a dead key's key-down names the key in the status bar"
+    else
+      fail "after a dead key's messages the status bar differs from the key's own ($(status_bar_pixels "$work/status-key.png") pixels)"
+    fi
   fi
 else
   fail "the key-message helper did not build: $(cat "$work/helper.log")"
