@@ -107,8 +107,8 @@ announce_sizes() {
   [ ${#added[@]} -gt 0 ] || return 0
   apt-cache show --no-all-versions "${added[@]}" 2>/dev/null |
     awk -v count=${#added[@]} '/^Installed-Size:/ { i += $2 } /^Size:/ { s += $2 }
-      END { printf "%d packages: %.1f MiB to download, %.1f MiB once installed.\n",
-                   count, s / 1048576, i / 1024 }'
+      END { printf "%d package%s: %.1f MiB to download, %.1f MiB once installed.\n",
+                   count, count == 1 ? "" : "s", s / 1048576, i / 1024 }'
 }
 
 # show_progress: apt's status lines (APT::Status-Fd) as a percentage of the
@@ -130,7 +130,8 @@ show_progress() {
     last_step=$step
     if $terminal; then printf '\r  %-20s' "$step"; else echo "  $step"; fi
   done
-  if $terminal && [ -n "$last_step" ]; then printf '\r  %-20s\n' "done"; fi
+  [ -n "$last_step" ] || return 0
+  if $terminal; then printf '\r  %-20s\n' "done"; else echo "  done"; fi
 }
 
 quiet_apt update

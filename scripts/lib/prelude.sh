@@ -34,10 +34,11 @@ garbolin_install() {
 # garbolin_writable_build FOLDER VARIABLE: fails with one line when the user
 # cannot write the build folder, or something in it (a build made with
 # sudo), or cannot make it; VARIABLE is the setting that chooses another.
+# Links are passed over: a Wine prefix links to a home gone since.
 garbolin_writable_build() {
   local folder=$1 variable=$2 parent blocked
   if [ -e "$folder" ]; then
-    blocked=$(find "$folder" ! -writable -print -quit 2>/dev/null || echo "$folder")
+    blocked=$(find "$folder" ! -type l ! -writable -print -quit 2>/dev/null || echo "$folder")
   else
     parent=$folder
     while [ ! -e "$parent" ]; do parent=$(dirname "$parent"); done
