@@ -113,7 +113,7 @@ announce_sizes() {
 
 # show_progress: apt's status lines (APT::Status-Fd) as a percentage of the
 # download and of the install, one line a quarter, or one line redrawn on a
-# terminal; every other line goes to the log.
+# terminal; any other line goes to the log.
 show_progress() {
   local line kind percent step last_step="" terminal=false size=25
   [ -t 1 ] && terminal=true size=5
@@ -136,9 +136,13 @@ show_progress() {
 
 quiet_apt update
 announce_sizes "${missing[@]}"
+# The status lines on a descriptor of their own (3, opened inside sudo,
+# which closes the others), since the packages' scripts write to standard
+# error.
 if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NONINTERACTIVE_SEEN=true \
-  apt-get "${apt_options[@]}" -o APT::Status-Fd=2 install -y --no-install-recommends \
-  "${missing[@]}" 2>&1 >>"$apt_log" </dev/null | show_progress; then
+  sh -c 'log=$1; shift; exec apt-get "$@" 3>&1 >>"$log" 2>&1' install-deps "$apt_log" \
+  "${apt_options[@]}" -o APT::Status-Fd=3 install -y --no-install-recommends \
+  "${missing[@]}" </dev/null | show_progress; then
   cat "$apt_log" >&2
   echo "install-deps: apt-get install failed" >&2
   exit 1
