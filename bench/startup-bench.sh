@@ -129,7 +129,8 @@ section "the terminal table without a display (the layout compiled from its name
 summary_line() {
   local section=$1 ratio=$2 figure=$3 label=$4 line
   [ -f "$results/$section" ] || return 0
-  line=$(grep -F "ratio $ratio " "$results/$section" | grep -F " $figure " | head -n 1)
+  # A figure a round could not measure is left out.
+  line=$(grep -F "ratio $ratio " "$results/$section" | grep -F " $figure " | head -n 1 || true)
   [ -n "$line" ] || return 0
   printf '%-66s %s\n' "$label" "$(echo "$line" | awk '{print $(NF-4), $(NF-3), $(NF-2), $(NF-1), $NF}')"
 }
