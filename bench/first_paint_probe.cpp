@@ -186,16 +186,21 @@ class DamageWatch {
         drain();
     }
 
-    // Waits for the next drawing; remembers the last top-level window
-    // mapped meanwhile, and focuses it where no window manager does. False
-    // after the timeout.
+    // The next top-level window mapped is the program's main window.
+    void expectWindow() { mapped_ = None; }
+
+    // Waits for the next drawing; remembers the first top-level window
+    // mapped since expectWindow (not the program's later windows, as its
+    // preview), and focuses it where no window manager does. False after
+    // the timeout.
     bool waitForDrawing(int timeoutMilliseconds) {
         const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
         while (Clock::now() < deadline) {
             while (XPending(display_) > 0) {
                 XEvent event;
                 XNextEvent(display_, &event);
-                if (event.type == MapNotify && event.xmap.override_redirect == False) {
+                if (event.type == MapNotify && event.xmap.override_redirect == False &&
+                    mapped_ == None) {
                     mapped_ = event.xmap.window;
                     if (focusOnMap_) {
                         focusMapped();
@@ -266,6 +271,7 @@ double median(Series values) {
 
 void measureRound(DamageWatch& screen, Program& program, int keys) {
     screen.settle(150);
+    screen.expectWindow();
     const auto start = Clock::now();
     const pid_t pid = spawn(program);
     if (!screen.waitForDrawing(20000)) {
