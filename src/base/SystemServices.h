@@ -94,6 +94,11 @@ class SystemServices {
     // -1 when no key of the layout types the character.
     virtual std::int16_t vkKeyScan(std::uint8_t ansiCharacter) const = 0;
 
+    // Whether the key that vkKeyScan gives types the character only with
+    // Num Lock off: a keypad key of a layout that gives the keypad
+    // characters of its own there. Windows' layouts have none.
+    virtual bool keyNeedsNumLockOff(std::uint8_t /*ansiCharacter*/) const { return false; }
+
     // MapVirtualKeyA(virtualKey, 0): the key's scan code, 0 when none.
     virtual unsigned scanCodeOfVirtualKey(unsigned virtualKey) const = 0;
 

@@ -54,7 +54,12 @@ std::string keyText(std::uint8_t code, const SystemServices& services, bool span
         return {};
     }
     const unsigned virtualKey = scan & 0xFF;
-    return modifierPrefix(shiftState, spanishUi) + keyNameOfVirtualKey(virtualKey, services);
+    std::string text =
+        modifierPrefix(shiftState, spanishUi) + keyNameOfVirtualKey(virtualKey, services);
+    if (services.keyNeedsNumLockOff(code)) {
+        text += kNumLockOffSuffix.pick(spanishUi);
+    }
+    return text;
 }
 
 }  // namespace garbolin::core

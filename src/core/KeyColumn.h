@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Bilingual.h"
 #include "base/SystemServices.h"
 
 namespace garbolin::core {
@@ -16,8 +17,12 @@ std::string modifierPrefix(unsigned shiftState, bool spanishUi);
 // code; empty when the key has none.
 std::string keyNameOfVirtualKey(unsigned virtualKey, const SystemServices& services);
 
-// The key text of a code: prefix and key name, empty when no key types
-// it; always "Ctrl+ C" for code 3.
+// What a key text ends with when its keypad key types the character only
+// with Num Lock off.
+inline constexpr Bilingual kNumLockOffSuffix = {" (Bloq Num desactivado)", " (Num Lock off)"};
+
+// The key text of a code: prefix and key name, and the Num Lock suffix where
+// it is needed; empty when no key types it; always "Ctrl+ C" for code 3.
 std::string keyText(std::uint8_t code, const SystemServices& services, bool spanishUi);
 
 }  // namespace garbolin::core

@@ -43,6 +43,7 @@ constexpr const char* kModel = "pc105";
 // A key text as a person reads it: the modifiers held, then the key.
 struct ReadKeyText {
     bool shift = false, ctrl = false, alt = false, altGr = false;
+    bool numLockOff = false;  // the text says the key needs Num Lock off
     std::string keyName;
 };
 
@@ -61,6 +62,13 @@ ReadKeyText read(std::string_view text) {
                 text.remove_prefix(word.size());
                 found = true;
             }
+        }
+    }
+    for (const bool spanish : {true, false}) {
+        if (const std::string_view suffix = core::kNumLockOffSuffix.pick(spanish);
+            text.ends_with(suffix)) {
+            parsed.numLockOff = true;
+            text.remove_suffix(suffix.size());
         }
     }
     parsed.keyName = text;
@@ -106,7 +114,10 @@ class LayoutChecker {
                 const unsigned scanCode = services_.scanCodeOfVirtualKey(stroke->virtualKey);
                 check(c,
                       core::modifierPrefix(stroke->shiftState, spanishUi_) +
-                          (scanCode ? services_.keyNameOfScanCode(scanCode) : std::string()),
+                          (scanCode ? services_.keyNameOfScanCode(scanCode) : std::string()) +
+                          std::string(services_.keyboardMap()->needsNumLockOff(c)
+                                          ? core::kNumLockOffSuffix.pick(spanishUi_)
+                                          : ""),
                       mustHaveText);
             } else {
                 check(c, "", mustHaveText);
@@ -271,7 +282,7 @@ class LayoutChecker {
             return;
         }
         for (const PhysicalKey* key : named) {
-            // The keypad with Num Lock on first, else off.
+            // The keypad with Num Lock on, unless the text says off.
             const auto press = [&](bool numLock) {
                 XkbStatePtr state(xkb_state_new(keymap_));
                 xkb_state_update_mask(state.get(), 0, 0, numLock ? numLockMask_ : 0, 0, 0, layout_);
@@ -280,10 +291,7 @@ class LayoutChecker {
                 }
                 return state;
             };
-            XkbStatePtr state = press(key->key->keypad);
-            if (key->key->keypad && xkb_state_key_get_utf32(state.get(), key->keycode) != c) {
-                state = press(false);
-            }
+            XkbStatePtr state = press(key->key->keypad && !keys.numLockOff);
             // What the window's key handling makes of the press: the key
             // code's own character where the code decides it.
             const xkb_keysym_t sym = xkb_state_key_get_one_sym(state.get(), key->keycode);

@@ -12,6 +12,7 @@
 
 #include "KeymapServices.h"
 #include "TemporaryFolder.h"
+#include "core/KeyColumn.h"
 #include "platform/linux/locale/CodePage.h"
 #include "platform/linux/locale/Locales.h"
 
@@ -83,6 +84,19 @@ TEST(LinuxServices, LayoutOfEverySpellingHasTheSameLanguage) {
             }
         }
     }
+}
+
+// Neo types characters of its own on the keypad with Num Lock off; their
+// texts say so, in the interface language, and those that hold with Num
+// Lock on say nothing.
+TEST(LinuxServices, KeypadTextsThatNeedNumLockOffSaySo) {
+    const LinuxServices neo(keyboardFromNames({"evdev", "pc105", "de", "neo", ""}),
+                            fixedEnvironment({{"LANG", "C.UTF-8"}, {"PATH", "/nonexistent"}}));
+    ASSERT_NE(neo.keyboardMap(), nullptr);
+    EXPECT_EQ(core::keyText(0xB1, neo, true), "AltGr+ Num + (Bloq Num desactivado)");  // ±
+    EXPECT_EQ(core::keyText(0xB1, neo, false), "AltGr+ Num + (Num Lock off)");
+    EXPECT_EQ(core::keyText(0xD7, neo, false), "Num *");  // ×
+    EXPECT_FALSE(neo.keyNeedsNumLockOff(0xD7));
 }
 
 TEST(LinuxServices, NamesLanguagesInTheSystemLanguage) {

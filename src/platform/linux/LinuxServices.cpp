@@ -144,6 +144,10 @@ std::int16_t LinuxServices::vkKeyScan(std::uint8_t ansiCharacter) const {
     return static_cast<std::int16_t>((key->shiftState << 8) | key->virtualKey);
 }
 
+bool LinuxServices::keyNeedsNumLockOff(std::uint8_t ansiCharacter) const {
+    return keyboardMap_ && keyboardMap_->needsNumLockOff(codePage_.toUnicode(ansiCharacter));
+}
+
 unsigned LinuxServices::scanCodeOfVirtualKey(unsigned virtualKey) const {
     return keyboardMap_ ? keyboardMap_->scanCodeOfVirtualKey(virtualKey) : 0;
 }

@@ -42,6 +42,7 @@ class LinuxServices : public SystemServices {
     std::uint32_t keyboardLayout() const override;
     std::optional<std::string> keyboardLayoutName() const override;
     std::int16_t vkKeyScan(std::uint8_t ansiCharacter) const override;
+    bool keyNeedsNumLockOff(std::uint8_t ansiCharacter) const override;
     unsigned scanCodeOfVirtualKey(unsigned virtualKey) const override;
     std::string keyNameOfScanCode(unsigned scanCode) const override;
     int keyboardType(int typeIndex) const override;

@@ -43,6 +43,11 @@ std::optional<KeyStroke> KeyboardMap::keyForCharacter(char32_t character) const 
     return found->second.stroke;
 }
 
+bool KeyboardMap::needsNumLockOff(char32_t character) const {
+    const auto found = characters_.find(character);
+    return found != characters_.end() && found->second.numLockOff;
+}
+
 std::vector<char32_t> KeyboardMap::characters() const {
     std::vector<char32_t> found;
     found.reserve(characters_.size());

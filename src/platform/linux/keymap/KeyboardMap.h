@@ -43,6 +43,8 @@ class KeyboardMap {
     // key scan reports them; nothing when no key types it (dead keys
     // included).
     std::optional<KeyStroke> keyForCharacter(char32_t character) const;
+    // Whether that key types it only with Num Lock off (a keypad level).
+    bool needsNumLockOff(char32_t character) const;
 
     // Every character that some key types, in no order.
     std::vector<char32_t> characters() const;
