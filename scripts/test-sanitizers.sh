@@ -18,3 +18,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The checks of the tree and of the package are the same in either build.
 bash scripts/lib/ctest-run.sh "$sanitizer_build_dir" -j "$jobs" --timeout 600 \
   -E '^(source|packaging)\.'
+# The window's tests again as on a GNOME-like desktop, where the toolkit
+# loads its GTK 3 theme, and with it GTK and the accessibility bridge.
+XDG_CURRENT_DESKTOP=GNOME bash scripts/lib/ctest-run.sh "$sanitizer_build_dir" -j "$jobs" \
+  --timeout 600 -R '^ui\.'
