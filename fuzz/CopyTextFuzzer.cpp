@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The copy builder: a selection of any four numbers over cells of any
-// bytes, and the terminal's form of any cell.
+// The copy builders (of the rows, of the characters alone): a selection of
+// any four numbers over cells of any bytes, and the terminal's form of any
+// cell.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::require(core::isValidUtf8(copied), "copied text", copied);
         fuzzing::require(copied.size() >= 2 && copied.substr(copied.size() - 2) == "\r\n",
                          "copied line end", copied);
+    }
+
+    // The characters alone: the cells' own bytes, no control character
+    // added, and all of them when they are plain.
+    const std::string characters = core::buildCharacterCopyText(core::normalized(selection), cell);
+    if (plainCells) {
+        fuzzing::requireShownText("copied characters", characters);
     }
 
     for (const std::string& text : texts) {

@@ -6,13 +6,16 @@
 # seconds from its seed corpus in fuzz/corpus/TARGET. New inputs go to the
 # build folder's corpus, a failing input to its artifacts/ folder.
 # Usage: fuzz.sh [--if-clang] TARGET|all SECONDS
-#   TARGET      locale, keyboard_file, keymap_names, keymap_text, copy_text
+#   TARGET      locale, keyboard_file, keymap_names, keymap_text, copy_text,
+#               compositor_keymap, rule_names, layout_registry, compose_file,
+#               command_line
 #   all         every target, side by side
 #   --if-clang  when clang cannot be installed, say so and succeed (the
 #               test command's short run)
 source "$(dirname "$0")/lib/prelude.sh"
 
-targets=(locale keyboard_file keymap_names keymap_text copy_text)
+targets=(locale keyboard_file keymap_names keymap_text copy_text compositor_keymap rule_names
+  layout_registry compose_file command_line)
 fuzz_build_dir=$(realpath -m "${GARBOLIN_FUZZ_BUILD_DIR:-build-fuzz}")
 
 if_clang=false

@@ -14,31 +14,32 @@
 namespace garbolin {
 
 // The text with every control character, and every byte that starts no
-// well-formed UTF-8 character, written as \xNN (a backslash as \\); cut
-// after `limit` characters, "..." marking the cut.
+// well-formed UTF-8 character, written as \xNN (a backslash as \\); cut to
+// at most `limit` characters shown, "..." marking the cut.
 inline std::string printableText(std::string_view text, std::size_t limit = 80) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string shown;
     std::size_t characters = 0;
     while (!text.empty()) {
-        if (characters == limit) {
-            return shown + "...";
-        }
-        ++characters;
         const auto first = utf8DecodeFirst(text);
         const auto byte = static_cast<unsigned char>(text.front());
         const bool control = !first || first->character < 0x20 ||
                              (first->character >= 0x7F && first->character < 0xA0);
+        std::string piece;
+        std::size_t consumed = 1;
         if (control) {
-            shown.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
-            text.remove_prefix(1);
-            continue;
+            piece = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        } else {
+            consumed = first->length;
+            piece = byte == '\\' ? std::string("\\\\") : std::string(text.substr(0, consumed));
         }
-        if (byte == '\\') {
-            shown += '\\';
+        const std::size_t pieceCharacters = control || byte == '\\' ? piece.size() : 1;
+        if (characters + pieceCharacters > limit) {
+            return shown + "...";
         }
-        shown.append(text.substr(0, first->length));
-        text.remove_prefix(first->length);
+        characters += pieceCharacters;
+        shown += piece;
+        text.remove_prefix(consumed);
     }
     return shown;
 }

@@ -4,6 +4,7 @@
 #include <xcb/randr.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -27,8 +28,7 @@ xcb_get_property_cookie_t requestRuleNames(xcb_connection_t* connection, xcb_win
     return xcb_get_property(connection, 0, root, atom, XCB_ATOM_STRING, 0, 1024);
 }
 
-// The rule names that the server's root window carries
-// (rules, model, layout, variant and options, each ended by a zero).
+// The rule names that the server's root window carries.
 std::optional<RuleNames> ruleNamesOfReply(xcb_connection_t* connection,
                                           xcb_get_property_cookie_t cookie) {
     std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
@@ -38,16 +38,8 @@ std::optional<RuleNames> ruleNamesOfReply(xcb_connection_t* connection,
     }
     const char* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
     const int length = xcb_get_property_value_length(reply.get());
-    std::vector<std::string> fields(1);
-    for (int i = 0; i < length; ++i) {
-        if (data[i] == '\0') {
-            fields.emplace_back();
-        } else {
-            fields.back() += data[i];
-        }
-    }
-    fields.resize(5);
-    return RuleNames{fields[0], fields[1], fields[2], fields[3], fields[4]};
+    return ruleNamesOfProperty(
+        std::string_view(data, static_cast<std::size_t>(std::max(length, 0))));
 }
 
 xcb_window_t rootOfScreen(xcb_connection_t* connection, int screenNumber) {
@@ -305,6 +297,19 @@ std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection
     keyboard.watch = std::make_unique<ServerLayoutWatch>(
         std::move(connection), root, rulesAtom, device, std::move(groupNames), std::move(layouts));
     return keyboard;
+}
+
+RuleNames ruleNamesOfProperty(std::string_view property) {
+    std::vector<std::string> fields(1);
+    for (const char c : property) {
+        if (c == '\0') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    fields.resize(5);
+    return RuleNames{fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 
 }  // namespace garbolin::linux_backend

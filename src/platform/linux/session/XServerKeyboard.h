@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "ActiveKeyboard.h"
 
@@ -45,5 +46,10 @@ std::optional<ActiveKeyboard> keyboardFromConnection(XcbConnectionPtr connection
 std::optional<ActiveKeyboard> keyboardFromToolkitConnection(xcb_connection_t* connection,
                                                             int screenNumber,
                                                             XkbMessages* xkbMessages = nullptr);
+
+// The rule names of the root window's property as the server gives it:
+// rules, model, layout, variant and options, each ended by a zero byte
+// (missing ones empty).
+RuleNames ruleNamesOfProperty(std::string_view property);
 
 }  // namespace garbolin::linux_backend
