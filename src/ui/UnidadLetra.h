@@ -16,11 +16,17 @@ namespace garbolin::ui {
 // desktop it is a dialog-framed window with only a close box, transient
 // for its owner and never activated. A Wayland compositor focuses every
 // window it maps, whatever the window asks for (X11 windows of XWayland
-// alike), so in a Wayland session it is a frameless popup of its owner's,
-// which the compositor neither focuses nor stacks below its owner.
+// alike): natively on Wayland it is a subsurface of its owner's, which
+// the compositor never focuses and stacks with its owner, below the
+// owner's dialogs; through XWayland a frameless popup.
 class TFormLetra : public QWidget, public ::Ui::TFormLetra {
     Q_OBJECT
   public:
+    // What the window system makes of the preview: a framed window of its
+    // own (X11), a subsurface of its owner with a title strip of its own
+    // (Wayland), or a popup the window manager leaves alone (XWayland).
+    enum class Kind { Framed, Subsurface, Popup };
+
     explicit TFormLetra(QWidget* parent = nullptr);
     ~TFormLetra() override;
 
@@ -39,6 +45,14 @@ class TFormLetra : public QWidget, public ::Ui::TFormLetra {
     // the keyboard.
     void showBeside(QPoint pointer, QWidget& owner);
 
+    // Shows the preview beside the selected row's cell `cell` (global
+    // coordinates), where the window system has told no pointer position:
+    // right of the cell, above or below its row.
+    // Raises it when on screen.
+    void showBesideCell(const QRect& cell, QWidget& owner);
+
+    Kind kind() const { return kind_; }
+
     // The character shown (`text`, plain text, "&&" for the ampersand) and
     // the name screen readers give the preview.
     void showCharacter(const QString& text, const QString& name);
@@ -48,10 +62,11 @@ class TFormLetra : public QWidget, public ::Ui::TFormLetra {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QPointer<QWidget> owner_;
-    bool popup_ = false;
+    Kind kind_ = Kind::Framed;
 };
 
 }  // namespace garbolin::ui

@@ -432,7 +432,25 @@ void TASCII::StringGrid1Click() {
     const core::GridRect selection = StringGrid1->Selection();
     if (FormLetra != nullptr) {
         const bool shown = FormLetra->isVisible();
-        FormLetra->showBeside(pointerPosition(), *this);
+        if (!lastPointer_ && FormLetra->kind() == TFormLetra::Kind::Subsurface) {
+            // The compositor has told no pointer position yet: beside the
+            // selected cell, once the key that selects it has set both its
+            // column and its row.
+            QTimer::singleShot(0, this, [this] {
+                if (FormLetra == nullptr) {
+                    return;
+                }
+                QRect cell = StringGrid1->cellRect(core::kCharacterColumn, StringGrid1->Row());
+                // The grid keeps its last rows at the bottom of the view.
+                cell.moveTop(
+                    std::min(cell.top(), StringGrid1->viewport()->height() - cell.height()));
+                FormLetra->showBesideCell(
+                    QRect(StringGrid1->viewport()->mapToGlobal(cell.topLeft()), cell.size()),
+                    *this);
+            });
+        } else {
+            FormLetra->showBeside(pointerPosition(), *this);
+        }
         if (!shown) {
             activateWindow();
             StringGrid1->setFocus();

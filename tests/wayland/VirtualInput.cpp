@@ -13,6 +13,8 @@
 //   click X Y [right]
 //                   moves the pointer to X,Y of the output and clicks
 //   move X Y        moves the pointer to X,Y of the output
+//   drag X Y TO_X TO_Y
+//                   holds the left button down from X,Y to TO_X,TO_Y
 //   sync            answers "ok" on standard output once the compositor has
 //                   taken everything before it
 // Prints "ready" once the keyboard and the pointer exist.
@@ -151,6 +153,28 @@ void click(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Globals&
     wl_display_flush(display);
 }
 
+void drag(wl_display* display, zwlr_virtual_pointer_v1* pointer, const Globals& globals,
+          std::uint32_t x, std::uint32_t y, std::uint32_t toX, std::uint32_t toY) {
+    move(display, pointer, globals, x, y);
+    zwlr_virtual_pointer_v1_button(pointer, now(), kLeftButton, WL_POINTER_BUTTON_STATE_PRESSED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+    wl_display_roundtrip(display);
+    // In steps, as a hand moves it.
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        const auto along = [i](std::uint32_t from, std::uint32_t to) {
+            return static_cast<std::uint32_t>(static_cast<int>(from) +
+                                              (static_cast<int>(to) - static_cast<int>(from)) * i /
+                                                  kSteps);
+        };
+        move(display, pointer, globals, along(x, toX), along(y, toY));
+        wl_display_roundtrip(display);
+    }
+    zwlr_virtual_pointer_v1_button(pointer, now(), kLeftButton, WL_POINTER_BUTTON_STATE_RELEASED);
+    zwlr_virtual_pointer_v1_frame(pointer);
+    wl_display_flush(display);
+}
+
 // Hands the keymap's text to the compositor in a shared memory file.
 bool sendKeymap(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap) {
     std::unique_ptr<char, decltype(&std::free)> text(
@@ -223,6 +247,11 @@ int main(int argc, char** argv) {
             words >> x >> y >> argument;
             click(display, pointer, globals, x, y,
                   argument == "right" ? kRightButton : kLeftButton);
+        } else if (command == "drag") {
+            std::uint32_t from[2] = {0, 0};
+            std::uint32_t to[2] = {0, 0};
+            words >> from[0] >> from[1] >> to[0] >> to[1];
+            drag(display, pointer, globals, from[0], from[1], to[0], to[1]);
         } else if (command == "move") {
             std::uint32_t x = 0;
             std::uint32_t y = 0;
