@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QSize>
 #include <QWidget>
@@ -21,6 +22,17 @@ inline QMargins frameMargins(const QWidget& window) {
 // client size; the frame of a window already on screen stands in for it.
 inline QSize estimatedOuterSize(QSize client, QSize outer, QMargins standInFrame) {
     return outer != client ? outer : client.grownBy(standInFrame);
+}
+
+// Where to move a window for its frame's top-left corner to land on
+// `frameCorner`. Once the window system has told a window's frame, a move
+// places the frame; an X server places the client area of a window not
+// yet on screen, so there the stand-in frame is allowed for.
+inline QPoint moveTargetForFrame(QPoint frameCorner, const QWidget& window, QMargins standInFrame) {
+    if (!frameMargins(window).isNull() || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return frameCorner;
+    }
+    return frameCorner + QPoint(standInFrame.left(), standInFrame.top());
 }
 
 }  // namespace garbolin::ui

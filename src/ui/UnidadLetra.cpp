@@ -199,7 +199,8 @@ void TFormLetra::showBeside(QPoint pointer, QWidget& owner) {
     const core::Point corner = core::previewPlacement(
         core::Point{pointer.x(), pointer.y()}, core::Size{screenSize.width(), screenSize.height()},
         core::Size{outer.width(), outer.height()});
-    move(corner.x, corner.y);
+    const QPoint frameCorner(corner.x, corner.y);
+    move(popup_ ? frameCorner : moveTargetForFrame(frameCorner, *this, frameMargins(owner)));
     belongTo(owner);
     show();
 }

@@ -14,8 +14,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include "OuterSize.h"
 #include "PreviewName.h"
 #include "SpokenCells.h"
 #include "UnidadAbout.h"
@@ -326,12 +328,40 @@ void TASCII::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            move(frame.topLeft());
+        centreOnScreen();
+        // The window system tells the frame only once the window is on the
+        // screen: until then the window is centred by its client area, and
+        // once more by its frame as soon as that is known.
+        if (frameMargins(*this).isNull()) {
+            centreWhenFramed(geometry().topLeft(), kFrameChecks);
         }
     }
+}
+
+void TASCII::centreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TASCII::centreWhenFramed(QPoint clientPlaced, int checksLeft) {
+    QTimer::singleShot(kFrameCheckInterval, this, [this, clientPlaced, checksLeft] {
+        if (!isVisible()) {
+            return;
+        }
+        if (!frameMargins(*this).isNull()) {
+            // Unless the user has moved it meanwhile.
+            if (geometry().topLeft() == clientPlaced) {
+                centreOnScreen();
+            }
+            return;
+        }
+        if (checksLeft > 1) {
+            centreWhenFramed(clientPlaced, checksLeft - 1);
+        }
+    });
 }
 
 bool TASCII::event(QEvent* event) {

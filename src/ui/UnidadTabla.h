@@ -101,6 +101,14 @@ class TASCII : public QWidget, public ::Ui::TASCII {
 
   private:
     void applyEnglishTexts();
+    // Centres the window's frame (its client area while the frame is not
+    // known) on the primary screen.
+    void centreOnScreen();
+    // Centres it again once its frame is known, unless it has left the
+    // place its client area was given; asks again `checksLeft` times.
+    void centreWhenFramed(QPoint clientPlaced, int checksLeft);
+    static constexpr int kFrameChecks = 50;
+    static constexpr int kFrameCheckInterval = 10;  // ms
     // Makes the window again when the layout active now is another than the
     // one it was made for; asks again later, `lateChecks` times so far.
     void checkLayoutAfterActivation(std::size_t lateChecks);

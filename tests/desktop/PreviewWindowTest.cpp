@@ -10,6 +10,7 @@
 
 #include "UiHarness.h"
 #include "UnidadAyuda.h"
+#include "core/Preview.h"
 #include "widgets/TMessageBox.h"
 #include "widgets/TStringGrid.h"
 
@@ -96,6 +97,40 @@ class PreviewWindowTest : public QObject {
         h.window.activateWindow();
         QTRY_VERIFY(mapped(h.window));
         QTRY_VERIFY(mapped(h.preview));
+    }
+
+    // The first placements, before the window manager has told the frames,
+    // put the frames where they belong, as every later one does: the main
+    // window's frame centred on the screen, the preview's top-left corner
+    // beside the pointer.
+    void firstPlacementsPlaceTheFrames() {
+        Harness h;
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QTRY_VERIFY(h.window.frameGeometry() != h.window.geometry());
+        QTest::qWait(200);
+        const QPoint screenCentre = h.window.screen()->geometry().center();
+        const QPoint windowCentre = h.window.frameGeometry().center();
+        QVERIFY2(
+            (windowCentre - screenCentre).manhattanLength() <= 1,
+            qPrintable(
+                QStringLiteral("frame centre %1,%2").arg(windowCentre.x()).arg(windowCentre.y())));
+
+        const QPoint pointer(300, 200);
+        const auto expected = garbolin::core::previewPlacement(
+            {pointer.x(), pointer.y()},
+            {h.window.screen()->geometry().width(), h.window.screen()->geometry().height()},
+            {1, 1});
+        for (int show = 0; show < 2; ++show) {
+            h.preview.hide();
+            QTRY_VERIFY(!mapped(h.preview));
+            h.preview.showBeside(pointer, h.window);
+            QTRY_VERIFY(mapped(h.preview));
+            QTRY_VERIFY(h.preview.frameGeometry() != h.preview.geometry());
+            QTest::qWait(200);
+            QCOMPARE(h.preview.frameGeometry().topLeft(), QPoint(expected.x, expected.y));
+        }
     }
 
     // A click on the preview leaves the main window active, and the keys
