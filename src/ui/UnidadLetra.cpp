@@ -200,7 +200,8 @@ void TFormLetra::showBeside(QPoint pointer, QWidget& owner) {
         core::Point{pointer.x(), pointer.y()}, core::Size{screenSize.width(), screenSize.height()},
         core::Size{outer.width(), outer.height()});
     const QPoint frameCorner(corner.x, corner.y);
-    move(popup_ ? frameCorner : moveTargetForFrame(frameCorner, *this, frameMargins(owner)));
+    move(kind_ == Kind::Popup ? frameCorner
+                              : moveTargetForFrame(frameCorner, *this, frameMargins(owner)));
     belongTo(owner);
     show();
 }
