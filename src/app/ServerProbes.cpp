@@ -100,6 +100,13 @@ std::optional<std::string> silentDisplayReason(const Environment& environment) {
     // is a Wayland one.
     const bool x11 = platform.empty() ? valueOr(environment, "XDG_SESSION_TYPE") != "wayland"
                                       : platform.starts_with("xcb");
+    const auto wayland = nonEmpty(environment, "WAYLAND_DISPLAY");
+    if (!x11 && wayland &&
+        !linux_backend::compositorAnswers(*wayland, valueOr(environment, "XDG_RUNTIME_DIR"),
+                                          linux_backend::kServerPatience)) {
+        return "the Wayland compositor of WAYLAND_DISPLAY=" + printableText(*wayland) +
+               " does not answer";
+    }
     if (!display || !x11) {
         return std::nullopt;
     }

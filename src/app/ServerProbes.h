@@ -18,8 +18,8 @@ inline constexpr std::chrono::milliseconds kBusPatience{3000};
 
 // Why the window cannot open, when the X server the toolkit will connect
 // to does not answer its handshake and a first request within a bounded
-// time; nothing when it answers, when it refuses (the toolkit says so), or
-// when the toolkit will not use X. Nothing on Windows.
+// time, or the Wayland compositor its first request; nothing when it
+// answers or refuses (the toolkit says so). Nothing on Windows.
 std::optional<std::string> silentDisplayReason(const Environment& environment);
 
 // When the session bus of DBUS_SESSION_BUS_ADDRESS (a Unix socket) takes

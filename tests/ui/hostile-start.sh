@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program started in an environment that could make it hang: closed
 # standard streams, compose files that are FIFOs or include one, an X
-# server or a session bus that takes the connection and never answers. It
-# must end when it should, never wait on a FIFO, and give up a silent
-# server after a bounded wait (garbolin-table too, given as the second
-# argument). Runs on the X server of DISPLAY; every wait is bounded.
+# server, a Wayland compositor or a session bus that takes the connection
+# and never answers, outside text in messages. It must end when it
+# should, never wait on a FIFO, give up a silent server after a bounded
+# wait (garbolin-table too, given as the second argument) and show outside
+# text escaped. Runs on the X server of DISPLAY; every wait is bounded.
 set -euo pipefail
 program=$1
 table=$2
@@ -125,17 +126,36 @@ for mode in silent handshake; do
     fail "X server $mode, garbolin-table: status $status: $err"
 done
 
+# A socket that takes connections (into its queue) and never answers.
+silent_socket() {
+  python3 -c '
+import socket, sys, time
+listener = socket.socket(socket.AF_UNIX)
+listener.bind(sys.argv[1])
+listener.listen(16)
+time.sleep(120)
+' "$1" &
+  pids+=("$!")
+  for _ in $(seq 50); do [ -S "$1" ] && break; sleep 0.1; done
+}
+
+# A Wayland compositor that does not answer: the same, for either program.
+silent_socket "$work/wayland"
+status=0
+err=$(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/wayland" timeout 30 \
+  "$program" 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] &&
+  [[ $err == "garbolin: "*"does not answer"* ]] ||
+  fail "silent compositor: status $status: $err"
+status=0
+err=$(env -u DISPLAY WAYLAND_DISPLAY="$work/wayland" XKB_DEFAULT_LAYOUT=es timeout 30 \
+  "$table" --info 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 0 ] && [[ $err == "garbolin-table: "*"does not answer"* ]] ||
+  fail "silent compositor, garbolin-table: status $status: $err"
+
 # A session bus that takes the connection and never answers (a stopped
 # bus daemon): the window appears all the same, after one line.
-python3 -c '
-import socket, sys, time
-bus = socket.socket(socket.AF_UNIX)
-bus.bind(sys.argv[1])
-bus.listen(16)
-time.sleep(120)
-' "$work/bus" &
-pids+=("$!")
-for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
+silent_socket "$work/bus"
 env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" "$program" 2>"$work/bus-err" &
 pid=$!
 pids+=("$pid")

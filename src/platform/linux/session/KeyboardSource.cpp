@@ -110,7 +110,11 @@ std::optional<ActiveKeyboard> activeKeyboard(const Environment& environment,
             }
         }
         if (const auto wayland = environment("WAYLAND_DISPLAY"); wayland && !wayland->empty()) {
-            if (auto keyboard = keyboardFromCompositor(*wayland, xkbMessages)) {
+            if (!compositorAnswers(*wayland, valueOr(environment, "XDG_RUNTIME_DIR"),
+                                   kServerPatience)) {
+                messages.push_back("the Wayland compositor of WAYLAND_DISPLAY=" +
+                                   shortLine(*wayland) + " does not answer; going on without it");
+            } else if (auto keyboard = keyboardFromCompositor(*wayland, xkbMessages)) {
                 return keyboard;
             }
         }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A connection to the X server within a bounded time: a server that
-// accepts the connection and never answers (stopped, or stuck) would
-// otherwise keep the program waiting for ever in the connection's
-// handshake, or at its first request after the handshake.
+// A connection to the X server, or a first answer of the Wayland
+// compositor, within a bounded time: a server that accepts the connection
+// and never answers (stopped, or stuck) would otherwise keep the program
+// waiting for ever in the connection's handshake, or at its first request
+// after the handshake.
 
 #include <chrono>
 #include <optional>
@@ -28,5 +29,12 @@ struct ServerConnection {
 std::optional<ServerConnection> connectWithin(const std::string& displayName,
                                               std::chrono::milliseconds patience,
                                               std::vector<std::string>& messages);
+
+// Whether the compositor of a Wayland display name (WAYLAND_DISPLAY: a
+// socket's name in `runtimeFolder`, or its path) answers a first request
+// within `patience`. True as well when there is nothing to connect to, or
+// the connection is refused: the library then gives up at once by itself.
+bool compositorAnswers(const std::string& displayName, const std::string& runtimeFolder,
+                       std::chrono::milliseconds patience);
 
 }  // namespace garbolin::linux_backend
