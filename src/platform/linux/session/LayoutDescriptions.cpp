@@ -135,6 +135,10 @@ namespace {
 // The system's registry, read once for the whole program, on a thread of
 // its own from the first time it is asked for.
 std::shared_future<std::shared_ptr<rxkb_context>> systemRegistry() {
+    // The reading's registry is let go at exit with the library's calls:
+    // those are loaded first here, rather than on the reading's thread,
+    // so that they go after it.
+    Registry::get();
     static const std::shared_future<std::shared_ptr<rxkb_context>> kReading =
         std::async(std::launch::async, [] {
             return std::shared_ptr<rxkb_context>(parsed(newRegistry(kRegistryFlags)).release(),
