@@ -34,9 +34,11 @@ dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/garbolin/copyright 
 depends=$(dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g')
 mkdir "$work/root"
 dpkg-deb -x "$package" "$work/root"
+# ldconfig is in /sbin, which an ordinary user's PATH lacks.
+ldconfig=$(command -v ldconfig || echo /sbin/ldconfig)
 for soname in $(strings -n 6 "$work"/root/usr/bin/* |
   grep -oE 'lib[A-Za-z0-9_+-]+\.so(\.[0-9]+)+' | sort -u); do
-  path=$(ldconfig -p | awk -v name="$soname" '$1 == name && /x86-64/ && !found { print $NF; found = 1 }')
+  path=$("$ldconfig" -p | awk -v name="$soname" '$1 == name && /x86-64/ && !found { print $NF; found = 1 }')
   owner=""
   if [ -n "$path" ]; then
     # The file itself, by the names dpkg may have it under (/lib is /usr/lib).
