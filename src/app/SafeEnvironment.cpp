@@ -123,15 +123,6 @@ void plainFontLanguage() {
     }
 }
 
-bool opens(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    ::close(descriptor);
-    return true;
-}
-
 // The toolkit's compose support reads the first compose file there is (the
 // user's, else the locale's) and everything it includes, when the first
 // key reaches it or the program prepares it: on the window's thread. When
@@ -144,19 +135,9 @@ void steerComposeFile() {
     }
     const linux_backend::ComposePlaces places = linux_backend::composePlaces(environment);
     const std::string locale = linux_backend::composeLocale(environment);
-    std::vector<std::string> files = linux_backend::userComposeFiles(environment);
-    const auto safe = linux_backend::safeComposeFile(files, places, locale);
-    if (const auto own = linux_backend::localeComposeFile(places, locale)) {
-        files.push_back(*own);
-    }
-    std::optional<std::string> first;
-    for (const std::string& file : files) {
-        if (opens(file)) {
-            first = file;
-            break;
-        }
-    }
-    if (safe != first) {
+    const std::vector<std::string> files = linux_backend::userComposeFiles(environment);
+    if (!linux_backend::composeDataIsSafe(files, places, locale)) {
+        const auto safe = linux_backend::safeComposeFile(files, places, locale);
         ::setenv("XCOMPOSEFILE", safe ? safe->c_str() : "/dev/null", 1);
     }
 }

@@ -169,6 +169,16 @@ TEST(ComposeTable, FilesAndTheirIncludesAreVettedBeforeReading) {
     }
     EXPECT_EQ(linux_backend::safeComposeFile(std::vector{fifo.path()}, system, "es_ES.UTF-8"),
               linux_backend::localeComposeFile(system, "es_ES.UTF-8"));
+    // What the library would read first: the first file there is.
+    const std::string missing = (folder.path() / "missing").string();
+    const std::string plain = folder.write("plain", own);
+    for (const auto& [files, safe] :
+         {std::pair{std::vector{missing, plain, fifo.path()}, true},
+          std::pair{std::vector{missing, fifo.path(), plain}, false},
+          std::pair{std::vector{missing}, true}, std::pair{std::vector<std::string>{}, true}}) {
+        EXPECT_EQ(linux_backend::composeDataIsSafe(files, system, "es_ES.UTF-8"), safe)
+            << files.size();
+    }
 
     for (const char* list : {"locale.alias", "compose.dir"}) {
         SCOPED_TRACE(list);

@@ -193,6 +193,33 @@ std::optional<std::string> safeComposeFile(std::span<const std::string> userFile
     return std::nullopt;
 }
 
+std::optional<std::string> firstComposeFile(std::span<const std::string> userFiles,
+                                            const ComposePlaces& places, std::string_view locale) {
+    const auto opens = [](const std::string& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        return descriptor >= 0;
+    };
+    for (const std::string& path : userFiles) {
+        if (opens(path)) {
+            return path;
+        }
+    }
+    auto own = localeComposeFile(places, locale);
+    return own && opens(*own) ? own : std::nullopt;
+}
+
+bool composeDataIsSafe(std::span<const std::string> userFiles, const ComposePlaces& places,
+                       std::string_view locale) {
+    if (!localeListsAreSafe(places)) {
+        return false;
+    }
+    const auto first = firstComposeFile(userFiles, places, locale);
+    return !first || composeFileState(*first, places, locale) == ComposeFileState::Safe;
+}
+
 std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {

@@ -54,6 +54,17 @@ ComposeFileState composeFileState(const std::string& path, const ComposePlaces& 
 std::optional<std::string> safeComposeFile(std::span<const std::string> userFiles,
                                            const ComposePlaces& places, std::string_view locale);
 
+// The file the library reads first: the first of `userFiles` that opens,
+// else the locale's file; nothing when there is none.
+std::optional<std::string> firstComposeFile(std::span<const std::string> userFiles,
+                                            const ComposePlaces& places, std::string_view locale);
+
+// Whether the compose data the library would read now, for a table of the
+// locale and the user's files, can be read without blocking: the locale
+// folder's lists and the first compose file there is, with its includes.
+bool composeDataIsSafe(std::span<const std::string> userFiles, const ComposePlaces& places,
+                       std::string_view locale);
+
 // The whole of a regular file of at most `limit` bytes; nothing for
 // anything else. Never waits for a FIFO's writer.
 std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit);

@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "base/Environment.h"
+#include "platform/linux/keymap/ComposeTable.h"
+
 namespace garbolin::ui {
 
 // The Linux desktops' input methods (on X11 and Wayland alike) compose only
@@ -29,12 +32,20 @@ void acceptInputMethods(QWidget& window) {
 // more than half of that key's time. A press of Shift makes it read the
 // table now: a modifier neither starts, continues nor ends a sequence, so
 // the composing state stays as it was. Another input method (a daemon's)
-// is left alone, as it may take a lone Shift for a command.
+// is left alone, as it may take a lone Shift for a command. So are compose
+// files that are no longer safe to read (made a FIFO since the start, which
+// vetted them): read on the window's thread, they would freeze it.
 void prepareInputMethod() {
     QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
     QPlatformInputContext* context = integration != nullptr ? integration->inputContext() : nullptr;
     if (context == nullptr || !context->isValid() ||
         qstrcmp(context->metaObject()->className(), "QComposeInputContext") != 0) {
+        return;
+    }
+    const Environment environment = processEnvironment();
+    if (!linux_backend::composeDataIsSafe(linux_backend::userComposeFiles(environment),
+                                          linux_backend::composePlaces(environment),
+                                          linux_backend::composeLocale(environment))) {
         return;
     }
     const QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 0, XKB_KEY_Shift_L, 0);
