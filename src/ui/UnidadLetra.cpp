@@ -63,7 +63,8 @@ constexpr int kStripHeight = 14;
 constexpr int kCellGap = 8;
 
 // The preview's own title strip where no window manager frames it: a drag
-// on it moves the preview, a click on its close mark hides it.
+// from it moves the preview where the button is let go, a click on its
+// close mark hides it.
 class TitleStrip : public QWidget {
   public:
     TitleStrip(QWidget& preview, std::function<void()> close)
@@ -93,12 +94,15 @@ class TitleStrip : public QWidget {
         grabbed_ = event->globalPosition().toPoint();
         start_ = preview_.pos();
     }
-    void mouseMoveEvent(QMouseEvent* event) override {
+    // Moved when the button is let go: the compositor reports the pointer
+    // relative to where the subsurface was last committed, so a move during
+    // the drag would count twice.
+    void mouseReleaseEvent(QMouseEvent* event) override {
         if (grabbed_) {
             preview_.move(start_ + event->globalPosition().toPoint() - *grabbed_);
+            grabbed_.reset();
         }
     }
-    void mouseReleaseEvent(QMouseEvent*) override { grabbed_.reset(); }
 
   private:
     QWidget& preview_;
@@ -176,20 +180,6 @@ void TFormLetra::showBeside(QPoint pointer, QWidget& owner) {
         raise();
         return;
     }
-    if (kind_ == Kind::Subsurface) {
-        // Placed in the owner's coordinates, the owner standing in for the
-        // screen: a Wayland client does not know where its windows are, and
-        // a compositor may give a subsurface no input beyond its owner
-        // (sway), where it could be neither moved nor closed.
-        belongTo(owner);
-        const QPoint inOwner = owner.mapFromGlobal(pointer);
-        const core::Point corner = core::previewPlacement(core::Point{inOwner.x(), inOwner.y()},
-                                                          core::Size{owner.width(), owner.height()},
-                                                          core::Size{width(), height()});
-        move(corner.x, corner.y);
-        show();
-        return;
-    }
     const QScreen* screen =
         owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen != nullptr ? screen->geometry().size() : QSize();
@@ -206,20 +196,34 @@ void TFormLetra::showBeside(QPoint pointer, QWidget& owner) {
     show();
 }
 
-void TFormLetra::showBesideCell(const QRect& cell, QWidget& owner) {
+void TFormLetra::showBesideCell(std::optional<QPoint> pointer, const QRect& cell, QWidget& owner) {
     if (isVisible()) {
         raise();
         return;
     }
     belongTo(owner);
+    const QRect row(owner.mapFromGlobal(cell.topLeft()), cell.size());
+    const auto clampedY = [&](int y) {
+        return std::clamp(y, 0, std::max(0, owner.height() - height()));
+    };
+    if (pointer) {
+        // Beside the pointer as on X11, the owner standing in for the screen.
+        const QPoint inOwner = owner.mapFromGlobal(*pointer);
+        const core::Point corner = core::previewPlacement(core::Point{inOwner.x(), inOwner.y()},
+                                                          core::Size{owner.width(), owner.height()},
+                                                          core::Size{width(), height()});
+        if (corner.y > row.bottom() || corner.y + height() <= row.top()) {
+            move(corner.x, corner.y);
+            show();
+            return;
+        }
+    }
     // Right of the cell, above its row when the row is in the owner's lower
     // half and below it otherwise: the row and the owner's buttons stay in
-    // view, and the preview within the owner, where the compositor gives it
-    // input (not beyond, on sway).
-    const QRect inOwner(owner.mapFromGlobal(cell.topLeft()), cell.size());
-    const int y = inOwner.center().y() > owner.height() / 2 ? inOwner.top() - kCellGap - height()
-                                                            : inOwner.bottom() + kCellGap;
-    move(inOwner.right() + kCellGap, std::clamp(y, 0, std::max(0, owner.height() - height())));
+    // view.
+    const int y = row.center().y() > owner.height() / 2 ? row.top() - kCellGap - height()
+                                                        : row.bottom() + kCellGap;
+    move(row.right() + kCellGap, clampedY(y));
     show();
 }
 

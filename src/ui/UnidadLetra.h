@@ -3,8 +3,10 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "ui_UnidadLetra.h"
 
@@ -45,11 +47,14 @@ class TFormLetra : public QWidget, public ::Ui::TFormLetra {
     // the keyboard.
     void showBeside(QPoint pointer, QWidget& owner);
 
-    // Shows the preview beside the selected row's cell `cell` (global
-    // coordinates), where the window system has told no pointer position:
-    // right of the cell, above or below its row.
+    // The same for the subsurface, placed in `owner`'s coordinates, the
+    // owner standing in for the screen (a Wayland client does not know
+    // where its windows are, and a compositor may give a subsurface no
+    // input beyond its owner): beside `pointer` (global coordinates) where
+    // the window system has told one and that leaves the selected row's
+    // cell `cell` in view; else right of the cell, above or below its row.
     // Raises it when on screen.
-    void showBesideCell(const QRect& cell, QWidget& owner);
+    void showBesideCell(std::optional<QPoint> pointer, const QRect& cell, QWidget& owner);
 
     Kind kind() const { return kind_; }
 

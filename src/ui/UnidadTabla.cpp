@@ -462,8 +462,8 @@ void TASCII::StringGrid1Click() {
     const core::GridRect selection = StringGrid1->Selection();
     if (FormLetra != nullptr) {
         const bool shown = FormLetra->isVisible();
-        if (!lastPointer_ && FormLetra->kind() == TFormLetra::Kind::Subsurface) {
-            // The compositor has told no pointer position yet: beside the
+        if (FormLetra->kind() == TFormLetra::Kind::Subsurface) {
+            // Beside the pointer, where the compositor has told one, or the
             // selected cell, once the key that selects it has set both its
             // column and its row.
             QTimer::singleShot(0, this, [this] {
@@ -475,6 +475,7 @@ void TASCII::StringGrid1Click() {
                 cell.moveTop(
                     std::min(cell.top(), StringGrid1->viewport()->height() - cell.height()));
                 FormLetra->showBesideCell(
+                    lastPointer_,
                     QRect(StringGrid1->viewport()->mapToGlobal(cell.topLeft()), cell.size()),
                     *this);
             });

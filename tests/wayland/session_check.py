@@ -289,6 +289,116 @@ def typing(program, keyboard_program):
     keyboard.close()
 
 
+def screen():
+    """The output's pixels: (width, height, RGB bytes)."""
+    data = subprocess.run(["grim", "-t", "ppm", "-"], capture_output=True, timeout=10).stdout
+    fields = data.split(maxsplit=4)  # P6, width, height, maximum, pixels
+    return int(fields[1]), int(fields[2]), fields[4]
+
+
+TEAL = bytes((0, 128, 128))
+
+
+def teal_box(area):
+    """The bounding box (left, top, right, bottom) of the preview's teal
+    title strip and border within `area` of the screen, or None."""
+    width, _, pixels = screen()
+    left, top, right, bottom = area
+    found = None
+    for y in range(top, bottom):
+        row = pixels[3 * (y * width + left):3 * (y * width + right)]
+        # A run of teal as wide as the strip, not a single line.
+        start = row.find(TEAL * 40)
+        if start >= 0 and start % 3 == 0:
+            end = start
+            while row[end:end + 3] == TEAL:
+                end += 3
+            x0, x1 = left + start // 3, left + end // 3
+            if found is None:
+                found = [x0, y, x1, y]
+            found[3] = y
+    return tuple(found) if found else None
+
+
+def preview(program, keyboard_program):
+    """Natively: the preview beside the selected row when no pointer
+    position is known, kept while a bubble has the focus and below it,
+    closed by its close mark, back beside the pointer at the next key, and
+    moved by its title strip."""
+    keyboard = Keyboard(keyboard_program, "es")
+    running = Program(program, keyboard)
+    window = running.sway_window("Garbolin")
+    if running.table is None or window is None:
+        running.stop()
+        keyboard.close()
+        return
+    x0 = window["rect"]["x"] + window["window_rect"]["x"]
+    y0 = window["rect"]["y"] + window["window_rect"]["y"]
+    area = (x0, y0, x0 + window["window_rect"]["width"], y0 + window["window_rect"]["height"])
+    # The preview's own teal is that of the bubbles too: the upper part of
+    # the window, where the bubbles open, is left out.
+    keyboard.send("press AC10")
+    time.sleep(0.3)
+    box = teal_box(area)
+    cell = running.table.queryTable().getAccessibleAt(241, 1).queryComponent().getExtents(
+        pyatspi.WINDOW_COORDS)
+    row_top, row_bottom = y0 + cell.y, y0 + cell.y + cell.height
+    if not check(box is not None, "the preview shows within the main window"):
+        running.stop()
+        keyboard.close()
+        return
+    check(box[3] < row_top or box[1] > row_bottom,
+          "the preview %r leaves the selected row (%d to %d) in view" % (box, row_top, row_bottom))
+
+    # A bubble takes the focus; the preview stays, below it.
+    fonts = find(running.app, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX)
+    running.click(fonts, "right")
+    bubble = wait_for(lambda: [w for w in sway_windows() if w.get("pid") == running.process.pid
+                               and w.get("name") != "Garbolin" and w.get("focused")], 5)
+    if check(bool(bubble), "a help bubble has the focus"):
+        time.sleep(0.3)
+        strip = teal_box((box[0], box[1], box[0] + 40, box[1] + 3))
+        check(strip is not None, "the preview stays while the bubble has the focus")
+        b = bubble[0]["rect"]
+        overlap = (max(b["x"], box[0]), max(b["y"], box[1]), min(b["x"] + b["width"], box[2]),
+                   min(b["y"] + b["height"], box[3]))
+        if overlap[0] < overlap[2] and overlap[1] < overlap[3]:
+            width, _, pixels = screen()
+            x, y = (overlap[0] + overlap[2]) // 2, (overlap[1] + overlap[3]) // 2
+            pixel = pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+            check(pixel != bytes((255, 255, 255)), "the bubble is above the preview at %d,%d"
+                  % (x, y))
+        keyboard.send("press ESC")
+        time.sleep(0.3)
+
+    # The close mark at the strip's right end.
+    close_x, close_y = box[2] - 7, box[1] + 6
+    keyboard.send("click %d %d" % (close_x, close_y))
+    time.sleep(0.3)
+    check(teal_box(area) is None, "the close mark closes the preview")
+    keyboard.send("press AD01")
+    time.sleep(0.3)
+    again = teal_box(area)
+    if check(again is not None, "the next key shows the preview again"):
+        # Beside the pointer, or beside the selected cell where that would
+        # hide the row.
+        cell = running.table.queryTable().getAccessibleAt(running.current_row(), 1)
+        cell = cell.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        places = (min(close_x + 100, area[2] - (box[2] - box[0])), x0 + cell.x + cell.width + 8)
+        check(any(abs(again[0] - x) <= 3 for x in places),
+              "the preview is back beside the pointer or the cell (%r): %r" % (places, again))
+        keyboard.send("drag %d %d %d %d" % (again[0] + 20, again[1] + 5, again[0] - 40,
+                                            again[1] + 45))
+        time.sleep(0.3)
+        moved = teal_box(area)
+        check(moved is not None and abs(moved[0] - (again[0] - 60)) <= 3
+              and abs(moved[1] - (again[1] + 40)) <= 3,
+              "a drag on its title strip moves the preview by (-60, 40): %r to %r"
+              % (again, moved))
+    running.stop()
+    keyboard.close()
+
+
 def main():
     signal.alarm(240)  # never hang the suite
     program, keyboard_program = sys.argv[1], sys.argv[2]
@@ -298,6 +408,8 @@ def main():
           "the accessibility registry answers")
     key_columns(program, keyboard_program)
     typing(program, keyboard_program)
+    if MODE == "native":
+        preview(program, keyboard_program)
     if failures:
         sys.exit(1)
     print("sway (%s): key columns of es, de, fr and us,es; typing, Copy, a dead key, a help "
