@@ -64,17 +64,19 @@ std::vector<std::string> includedFiles(std::string_view text, const ComposePlace
                                        std::string_view locale) {
     static constexpr std::string_view kInclude = "include";
     std::vector<std::string> files;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        while (!line.empty() && isBlank(line.front())) {
-            line.remove_prefix(1);
+    // A search for the word rather than a walk through the lines: a
+    // locale's file has thousands of lines and no include.
+    for (std::size_t at = text.find(kInclude); at != std::string_view::npos;
+         at = text.find(kInclude, at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && isBlank(text[start - 1])) {
+            --start;
         }
-        if (!line.starts_with(kInclude)) {
-            continue;
+        if (start > 0 && text[start - 1] != '\n') {
+            continue;  // not at the start of its line
         }
-        line.remove_prefix(kInclude.size());
+        std::string_view line = text.substr(at + kInclude.size());
+        line = line.substr(0, line.find('\n'));
         while (!line.empty() && isBlank(line.front())) {
             line.remove_prefix(1);
         }
@@ -229,20 +231,26 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
     std::optional<std::string> text;
     if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
         static_cast<std::uintmax_t>(info.st_size) <= limit) {
-        // Read to the end, however the file has changed since.
-        text.emplace();
-        char buffer[65536];
+        // Read to the end, however the file has changed since, into room
+        // for what it held.
+        text.emplace(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        std::size_t filled = 0;
         ssize_t length = 0;
-        while ((length = ::read(descriptor, buffer, sizeof buffer)) > 0 ||
-               (length < 0 && errno == EINTR)) {
+        while (text &&
+               ((length = ::read(descriptor, text->data() + filled, text->size() - filled)) > 0 ||
+                (length < 0 && errno == EINTR))) {
             if (length < 0) {
                 continue;
             }
-            text->append(buffer, static_cast<std::size_t>(length));
-            if (text->size() > limit) {
+            filled += static_cast<std::size_t>(length);
+            if (filled > limit) {
                 text.reset();
-                break;
+            } else if (filled == text->size()) {
+                text->resize(std::min(text->size() * 2, limit + 1));
             }
+        }
+        if (text) {
+            text->resize(filled);
         }
         if (length < 0) {
             text.reset();
