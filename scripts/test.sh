@@ -96,7 +96,12 @@ for stage in "${stages[@]}"; do
 done
 
 echo
-skips=$(for stage in "${stages[@]}"; do sed -n "s/^skipped: /  $stage: /p" "$logs/$stage.log"; done)
+# Each skipped test with its reason, and the stages that skipped themselves.
+skips=$(for stage in "${stages[@]}"; do
+  sed -n -e "s/^skipped: /  $stage: /p" \
+    -e "s/^\(Windows window tests skipped: .*\|fuzz\.sh: .* skipped\)$/  $stage: \1/p" \
+    "$logs/$stage.log"
+done)
 if [ -n "$skips" ]; then
   echo "Skipped tests and why:"
   echo "$skips"
