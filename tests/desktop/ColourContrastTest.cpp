@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -218,6 +219,59 @@ void checkFocusMarks(QWidget& window, const std::vector<Focusable>& controls, QW
     }
 }
 
+// A control's area with the ring drawn round it.
+QRect ringArea(QWidget* control, QWidget* window) {
+    const int ring = garbolin::ui::kFocusRingWidth;
+    return areaOf(control, window).adjusted(-ring, -ring, ring, ring);
+}
+
+// The pixels of `window` that differ between two renderings, the second
+// made after `change`.
+std::vector<QPoint> changedPixels(QWidget& window, const std::function<void()>& change) {
+    QCoreApplication::processEvents();
+    const QImage before = window.grab().toImage();
+    change();
+    QCoreApplication::processEvents();
+    const QImage after = window.grab().toImage();
+    std::vector<QPoint> changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                changed.emplace_back(x, y);
+            }
+        }
+    }
+    return changed;
+}
+
+// A focused label's ring cuts none of its glyphs: no pixel the ring
+// changes is a pixel of the label's text (one that its text changes).
+void checkRingMissesText(QWidget& window, garbolin::ui::TLabel* label, QWidget* elsewhere) {
+    elsewhere->setFocus();
+    const QString text = label->text();
+    std::vector<QPoint> ink = changedPixels(window, [&] { label->setText(QString()); });
+    label->setText(text);
+    QVERIFY2(!ink.empty(), qPrintable(label->objectName() + QStringLiteral(" shows no text")));
+    const std::vector<QPoint> ring = changedPixels(window, [&] { label->setFocus(); });
+    QVERIFY2(label->hasFocus(), qPrintable(label->objectName()));
+    QVERIFY2(!ring.empty(), qPrintable(label->objectName() + QStringLiteral(" shows no ring")));
+    if (const QString folder = qEnvironmentVariable("GARBOLIN_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        window.grab().save(folder + QLatin1Char('/') + window.objectName() + QLatin1Char('-') +
+                           label->objectName() + QStringLiteral(".png"));
+    }
+    std::sort(ink.begin(), ink.end(),
+              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    for (const QPoint& pixel : ring) {
+        const bool cut = std::binary_search(ink.begin(), ink.end(), pixel, [](QPoint a, QPoint b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        QVERIFY2(!cut, qPrintable(QStringLiteral("%1's ring covers its text at %2,%3")
+                                      .arg(label->objectName())
+                                      .arg(pixel.x())
+                                      .arg(pixel.y())));
+    }
+}
+
 const QColor kNavy(0, 0, 128);
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
@@ -368,11 +422,16 @@ class ColourContrastTest : public QObject {
             return Focusable{control->objectName(), control,
                              [&w, control] { return areaOf(control, &w); }};
         };
+        // A label's ring goes round it.
+        const auto ringed = [&w](QWidget* control) {
+            return Focusable{control->objectName(), control,
+                             [&w, control] { return ringArea(control, &w); }};
+        };
         auto* grid = w.StringGrid1;
         checkFocusMarks(
             w,
-            {whole(w.BitBtn1), whole(w.BitBtn2), whole(w.ComboBox1), whole(w.Label1),
-             whole(w.Label6), whole(w.SpeedButton2), whole(w.Label4), whole(w.SpeedButton1),
+            {whole(w.BitBtn1), whole(w.BitBtn2), whole(w.ComboBox1), ringed(w.Label1),
+             ringed(w.Label6), whole(w.SpeedButton2), ringed(w.Label4), whole(w.SpeedButton1),
              Focusable{"StringGrid1's current cell", grid,
                        [&] {
                            return grid->cellRect(grid->Col(), grid->Row())
@@ -385,13 +444,42 @@ class ColourContrastTest : public QObject {
         about.show();
         about.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        const auto inAbout = [&about](QWidget* control) {
-            return Focusable{"About " + control->objectName(), control,
-                             [&about, control] { return areaOf(control, &about); }};
+        const auto inAbout = [&about](QWidget* control, bool round) {
+            return Focusable{"About " + control->objectName(), control, [&about, control, round] {
+                                 return round ? ringArea(control, &about) : areaOf(control, &about);
+                             }};
         };
         checkFocusMarks(about,
-                        {inAbout(about.BitBtn1), inAbout(about.Label12), inAbout(about.Label4)},
+                        {inAbout(about.BitBtn1, false), inAbout(about.Label12, true),
+                         inAbout(about.Label4, true)},
                         about.BitBtn1, about.Label12);
+    }
+
+    // The focus rings of the labels that take the focus lie round their
+    // texts, in a light and in dark palettes.
+    void focusRingsCutNoGlyph_data() {
+        QTest::addColumn<Colours>("colours");
+        QTest::newRow("light") << kLight;
+        QTest::newRow("darker") << kDarker;
+    }
+    void focusRingsCutNoGlyph() {
+        QFETCH(Colours, colours);
+        QApplication::setPalette(paletteOf(colours));
+        Harness h;
+        h.window.show();
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        h.preview.hide();
+        for (garbolin::ui::TLabel* label : {h.window.Label1, h.window.Label6, h.window.Label4}) {
+            checkRingMissesText(h.window, label, h.window.StringGrid1);
+        }
+        garbolin::ui::TForm1 about(nullptr, 0x04090409);
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        for (garbolin::ui::TLabel* label : {about.Label12, about.Label4}) {
+            checkRingMissesText(about, label, about.BitBtn1);
+        }
     }
 
     void dialogsTextsStandOut_data() {

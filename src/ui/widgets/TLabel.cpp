@@ -15,6 +15,9 @@ namespace garbolin::ui {
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     keepTextReadable(this, QPalette::WindowText, [this] { return backgroundBehind(this); });
+    // A label is as big as its text: its focus ring goes round it.
+    ringFocusOutside(*this,
+                     [this] { return palette().color(QPalette::Active, QPalette::WindowText); });
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -60,11 +63,6 @@ void TLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
-}
-
-void TLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    paintFocusRing(*this, palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void TLabel::contextMenuEvent(QContextMenuEvent* event) {
