@@ -4,9 +4,11 @@
 #include <QAccessibleWidget>
 #include <QMenu>
 
+#include "ComboAccessible.h"
 #include "GridAccessible.h"
 #include "MenuAccessible.h"
 #include "PopupFocus.h"
+#include "TComboBox.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TStatusBar.h"
@@ -81,6 +83,9 @@ QAccessibleInterface* accessibleInterfaceFor(const QString& /*className*/, QObje
             case TLabel::Activation::None:
                 return nullptr;
         }
+    }
+    if (auto* combo = qobject_cast<TComboBox*>(object)) {
+        return newComboAccessible(combo);
     }
     if (auto* grid = qobject_cast<TStringGrid*>(object)) {
         return newGridAccessible(grid);

@@ -8,6 +8,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "Accessibility.h"
 #include "FocusRing.h"
 #include "ReadableColours.h"
 
@@ -49,6 +50,7 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    installAccessibleInterfaces();
     setEditable(false);
     connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
 }
