@@ -17,6 +17,7 @@ inline constexpr Bilingual kPressAnyKey = {"Presione una tecla", "Press any key"
 // name, and a key cell of a character no key types.
 inline constexpr Bilingual kTableSpokenName = {"Tabla de caracteres", "Character table"};
 inline constexpr Bilingual kNoKeySpoken = {"sin tecla", "no key"};
+inline constexpr Bilingual kHidePreviewItem = {"Ocultar vista previa", "Hide preview"};
 inline constexpr Bilingual kTableMenuSpokenName = {"Menú de la tabla", "Table menu"};
 
 }  // namespace garbolin::core

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnidadAbout.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QPalette>
@@ -91,6 +92,14 @@ void TForm1::Label4Click() {
 
 void TForm1::Label12Click() {
     applyTexts(core::aboutSwitchToSpanish(Label12->text().toStdString()));
+    // A screen reader, on the switch, hears its new caption and then what
+    // the box now says: the switch describes itself by the box's text once
+    // it has been pressed.
+    Label12->setAccessibleDescription(accessibleDescription());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent renamed(Label12, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 QString contactAddress() {

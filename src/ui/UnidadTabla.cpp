@@ -89,6 +89,18 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     }
     StringGrid1->setOwnerDrawnColumn(core::kCharacterColumn);
     StringGrid1->setPopupMenu(PopupMenu2);
+    // A keyboard user's way to put the preview away (it may cover the
+    // control with the focus); the next current cell shows it again.
+    hidePreviewItem_ = new QAction(this);
+    PopupMenu2->insertAction(Copiar1, hidePreviewItem_);
+    connect(hidePreviewItem_, &QAction::triggered, this, [] {
+        if (FormLetra != nullptr) {
+            FormLetra->hide();
+        }
+    });
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] {
+        hidePreviewItem_->setEnabled(FormLetra != nullptr && FormLetra->isVisible());
+    });
     SpeedButton2->setPopupMenu(PopupMenu1);
     setFixedSize(kClientWidth, kClientHeight);
     StringGrid1->setFocus();
@@ -172,6 +184,7 @@ void TASCII::FormCreate() {
     // What screen readers hear of the table where its cells show nothing.
     StringGrid1->setAccessibleName(fromUtf8(core::kTableSpokenName.pick(SpanishUi)));
     PopupMenu2->setAccessibleName(fromUtf8(core::kTableMenuSpokenName.pick(SpanishUi)));
+    hidePreviewItem_->setText(fromUtf8(core::kHidePreviewItem.pick(SpanishUi)));
     setCellSpeech(*StringGrid1,
                   CellSpeech{[this](int column, int row) {
                                  return spokenCellName(*StringGrid1, column, row, services_,

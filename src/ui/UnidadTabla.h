@@ -146,6 +146,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     bool drawFailed_ = false;  // a cell of the character column failed to draw
     bool activatedOnce_ = false;
     std::optional<QPoint> lastPointer_;
+    QAction* hidePreviewItem_ = nullptr;  // in the table's menu, before Copiar1
     // The form's texts that applyEnglishTexts replaced, in its order.
     std::vector<QString> formTexts_;
 };

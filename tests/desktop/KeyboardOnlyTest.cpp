@@ -275,6 +275,35 @@ class KeyboardOnlyTest : public QObject {
         QVERIFY(!h.window.PopupMenu2->isVisible());
     }
 
+    // The grid's menu hides the preview from the keyboard (an item
+    // unavailable while it is hidden); the next current cell shows it again.
+    void theGridsMenuHidesThePreview() {
+        Shown h;
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        h.window.StringGrid1->setRow(66);
+        QTRY_VERIFY(h.preview.isVisible());
+        QAction* hide = nullptr;
+        for (QAction* item : h.window.PopupMenu2->actions()) {
+            if (item->text() == QStringLiteral("Hide preview")) {
+                hide = item;
+            }
+        }
+        QVERIFY(hide != nullptr);
+        pressWithModifiers(h.window, kShiftF10);
+        QTRY_VERIFY(h.window.PopupMenu2->isVisible());
+        QVERIFY(hide->isEnabled());
+        hide->trigger();
+        h.window.PopupMenu2->close();
+        QVERIFY(!h.preview.isVisible());
+        pressWithModifiers(h.window, kShiftF10);
+        QTRY_VERIFY(h.window.PopupMenu2->isVisible());
+        QVERIFY(!hide->isEnabled());
+        h.window.PopupMenu2->close();
+        h.window.StringGrid1->setRow(67);
+        QVERIFY(h.preview.isVisible());
+        QVERIFY(h.window.StringGrid1->hasFocus());
+    }
+
     // In the About box Tab goes from OK to the language switch and the mail
     // link; Space switches the language, Enter opens the link.
     void aboutBoxSwitchAndLinkWorkFromTheKeyboard() {
