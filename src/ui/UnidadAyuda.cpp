@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnidadAyuda.h"
 
+#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
 #include <string_view>
@@ -28,7 +30,19 @@ core::Rect toCoreRect(const QRect& rect) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+namespace {
+
+// A Wayland client cannot place a window of its own: natively there the
+// bubble is a popup of its owner's surface, which the compositor places
+// relative to the owner, beside the control it explains.
+Qt::WindowFlags bubbleFlags() {
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return (wayland ? Qt::Popup : Qt::Dialog) | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* owner) : QDialog(owner, bubbleFlags()) {
     setupUi(this);
     useInstalledFamilies(*this);
     // Both parts carry the close hint for the status bar; only the close
@@ -80,12 +94,29 @@ void showHelpBubble(QWidget* mainWindow, const QWidget* fontList, core::Bubble b
     const core::Rect frame =
         core::bubbleGeometry(bubble, toCoreRect(mainWindow->frameGeometry()), fontList->width(),
                              toCoreRect(form->frameGeometry()));
-    form->move(frame.left, frame.top);
+    QPoint corner(frame.left, frame.top);
+    const bool popup = form->windowFlags().testFlag(Qt::Popup);
+    if (popup) {
+        // The toolkit places a Wayland popup from its owner's corner, which
+        // it takes as the screen's.
+        corner -= mainWindow->geometry().topLeft();
+    }
+    form->move(corner);
     form->resize(frame.width, frame.height);
 
     const QPointer<TForm2> alive = form.get();
     keepAboveTopMostWindows(*form);
-    form->exec();
+    if (popup) {
+        // A popup takes every input while it is open, and gets its keys
+        // through its owner's surface, which a modal showing would block.
+        QEventLoop loop;
+        QObject::connect(form.get(), &QDialog::finished, &loop, &QEventLoop::quit);
+        QObject::connect(form.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        form->show();
+        loop.exec();
+    } else {
+        form->exec();
+    }
     if (!alive) {
         // The owner went away during the modal loop and took the bubble along.
         static_cast<void>(form.release());

@@ -216,6 +216,27 @@ def key_columns(program, keyboard_program):
         keyboard.close()
 
 
+AQUA = bytes((0, 255, 255))
+
+
+def native_bubble(running, keyboard):
+    """Natively the font list's bubble is a popup of the main window, next
+    to the font list: its text's aqua 300 pixels left of the window's right
+    edge, 5 below its top (the compositor draws no frame round the window's
+    content there). Escape closes it."""
+    window = running.sway_window("Garbolin")
+    x0 = window["rect"]["x"] + window["window_rect"]["x"]
+    y0 = window["rect"]["y"] + window["window_rect"]["y"]
+    x, y = x0 + window["window_rect"]["width"] - 300 + 20, y0 + 5 + 30
+
+    def aqua_there():
+        width, _, pixels = screen()
+        return pixels[3 * (y * width + x):3 * (y * width + x) + 3] == AQUA
+    check(wait_for(aqua_there, 5), "the bubble opens next to the font list, at %d,%d" % (x, y))
+    keyboard.send("press ESC")
+    check(wait_for(lambda: not aqua_there(), 5), "Escape closes the bubble")
+
+
 def typing(program, keyboard_program):
     """Keys in a row, Copy, a dead key, a help bubble and Exit, on es."""
     keyboard = Keyboard(keyboard_program, "es")
@@ -262,20 +283,23 @@ def typing(program, keyboard_program):
     fonts = find(running.app, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX)
     if check(fonts is not None, "the font list is there"):
         running.click(fonts, "right")
-        bubble = wait_for(lambda: [w for w in sway_windows()
-                                   if w.get("pid") == running.process.pid
-                                   and w.get("name") != "Garbolin" and w.get("visible")], 5)
-        if check(bool(bubble), "a help bubble opens"):
-            check(bubble[0]["floating"], "the bubble floats above the main window: %r"
-                  % bubble[0].get("name"))
-            check(bubble[0].get("name") not in ("", "Form2", None),
-                  "the bubble's window has a real name: %r" % bubble[0].get("name"))
-            check(bubble[0].get("focused"), "the bubble has the keyboard")
-            keyboard.send("press ESC")
-            gone = wait_for(lambda: not [w for w in sway_windows()
-                                         if w.get("pid") == running.process.pid
-                                         and w.get("name") == bubble[0].get("name")], 5)
-            check(gone, "Escape closes the bubble")
+        if MODE == "native":
+            native_bubble(running, keyboard)
+        else:
+            bubble = wait_for(lambda: [w for w in sway_windows()
+                                       if w.get("pid") == running.process.pid
+                                       and w.get("name") != "Garbolin" and w.get("visible")], 5)
+            if check(bool(bubble), "a help bubble opens"):
+                check(bubble[0]["floating"], "the bubble floats above the main window: %r"
+                      % bubble[0].get("name"))
+                check(bubble[0].get("name") not in ("", "Form2", None),
+                      "the bubble's window has a real name: %r" % bubble[0].get("name"))
+                check(bubble[0].get("focused"), "the bubble has the keyboard")
+                keyboard.send("press ESC")
+                gone = wait_for(lambda: not [w for w in sway_windows()
+                                             if w.get("pid") == running.process.pid
+                                             and w.get("name") == bubble[0].get("name")], 5)
+                check(gone, "Escape closes the bubble")
 
     exit_button = running.button("Salir")
     if check(exit_button is not None, "the Exit button is there"):
@@ -353,13 +377,15 @@ def preview(program, keyboard_program):
     # A bubble takes the focus; the preview stays, below it.
     fonts = find(running.app, lambda a: a.getRole() == pyatspi.ROLE_COMBO_BOX)
     running.click(fonts, "right")
-    bubble = wait_for(lambda: [w for w in sway_windows() if w.get("pid") == running.process.pid
-                               and w.get("name") != "Garbolin" and w.get("focused")], 5)
-    if check(bool(bubble), "a help bubble has the focus"):
+    # The bubble next to the font list (a popup of the main window).
+    b = {"x": area[2] - 300, "y": area[1] + 5, "width": fonts.queryComponent().getExtents(
+        pyatspi.WINDOW_COORDS).width + 50, "height": 48}
+    width, _, pixels = screen()
+    at = 3 * ((b["y"] + 30) * width + b["x"] + 20)
+    if check(wait_for(lambda: screen()[2][at:at + 3] == AQUA, 5), "a help bubble opens"):
         time.sleep(0.3)
         strip = teal_box((box[0], box[1], box[0] + 40, box[1] + 3))
-        check(strip is not None, "the preview stays while the bubble has the focus")
-        b = bubble[0]["rect"]
+        check(strip is not None, "the preview stays while the bubble is open")
         overlap = (max(b["x"], box[0]), max(b["y"], box[1]), min(b["x"] + b["width"], box[2]),
                    min(b["y"] + b["height"], box[3]))
         if overlap[0] < overlap[2] and overlap[1] < overlap[3]:
