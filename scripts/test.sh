@@ -54,21 +54,6 @@ stage_fuzz() { bash scripts/fuzz.sh --if-clang all 10; }
 stage_windows() { bash scripts/test-windows.sh; }
 stage_windows-gui() { bash scripts/test-windows-gui.sh; }
 
-# count_results LOG: "PASSED FAILED SKIPPED" of a stage's output, from
-# ctest's closing lines, the window checks' "N passed, N failed" lines and
-# the fuzz targets' lines.
-count_results() {
-  awk '
-    /tests passed, [0-9]+ tests? failed out of [0-9]+$/ { ctest_total += $NF; ctest_failed += $4 }
-    /^[[:space:]]*[0-9]+ - .* \(Skipped\)$/ { ctest_skipped++ }
-    /^[0-9]+ passed, [0-9]+ failed$/ { passed += $1; failed += $3 }
-    /^fuzz [a-z_]+: .* no fault$/ { passed++ }
-    /^fuzz [a-z_]+: FAILED/ { failed++ }
-    /^fuzz\.sh: .* skipped$|^Windows window tests skipped:/ { skipped++ }
-    END { printf "%d %d %d\n", passed + ctest_total - ctest_failed - ctest_skipped,
-                 failed + ctest_failed, skipped + ctest_skipped }' "$1"
-}
-
 results=()
 any_failed=false
 for stage in "${stages[@]}"; do
@@ -79,7 +64,7 @@ for stage in "${stages[@]}"; do
   (set -e; "stage_$stage") 2>&1 | tee "$logs/$stage.log"
   status=${PIPESTATUS[0]}
   set -e
-  read -r passed failed skipped < <(count_results "$logs/$stage.log")
+  read -r passed failed skipped < <(bash scripts/lib/stage-results.sh "$logs/$stage.log")
   # A stage that failed before any test could (a build error) counts once.
   if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then
     failed=1
