@@ -105,7 +105,6 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     setFixedSize(kClientWidth, kClientHeight);
     StringGrid1->setFocus();
     autoSizeLabels();
-    reachFromTheKeyboard();
 
     hintTracker_ = new THintTracker([this](const QString& hint) { setStatusMessage(hint); }, this);
     qApp->installEventFilter(this);
@@ -341,6 +340,11 @@ void TASCII::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
+        // Only now: a label that takes the focus lays out its text in a
+        // document of its own, in the application's font first, when it is
+        // given a text or shown with that policy; plain labels until the
+        // keyboard reaches one draw the same.
+        reachFromTheKeyboard();
         centreOnScreen();
         // The window system tells the frame only once the window is on the
         // screen: until then the window is centred by its client area, and

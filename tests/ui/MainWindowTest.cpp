@@ -580,6 +580,23 @@ class MainWindowTest : public QObject {
         QCOMPARE(h.window.StringGrid1->Row(), 'a' + 1);
     }
 
+    // The value labels are reached by Tab once the window is shown, and
+    // read the same after the focus has been on them as before.
+    void valueLabelsDrawTheSameAfterTheFocus() {
+        Harness h(spanishFake());
+        h.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        for (QLabel* label : {h.window.Label1, h.window.Label6, h.window.Label4}) {
+            QCOMPARE(label->focusPolicy(), Qt::TabFocus);
+            const QImage before = label->grab().toImage();
+            label->setFocus();
+            QCoreApplication::processEvents();
+            h.window.StringGrid1->setFocus();
+            QCoreApplication::processEvents();
+            QCOMPARE(label->grab().toImage(), before);
+        }
+    }
+
     void tabIsTheGridsOwnKey() {
         Harness h(spanishFake());
         const KeyStroke tab{Qt::Key_Tab, Qt::NoModifier, 0x09, "\t"};
