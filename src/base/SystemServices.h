@@ -73,6 +73,8 @@ struct NativeKeyPress {
     friend bool operator==(const NativeKeyPress&, const NativeKeyPress&) = default;
 };
 
+class NativeKeyInput;
+
 struct FontFamily {
     std::string faceName;  // UTF-8
     unsigned typeBits = 0;
@@ -167,12 +169,11 @@ class SystemServices {
     // which has no ICU of its own).
     virtual std::string characterName(char32_t character) const = 0;
 
-    // The key presses the window system has sent the program's focused
-    // window since the last call, oldest first, when the services follow
-    // the keyboard on the toolkit's own connection (a Wayland session);
-    // empty otherwise. An input method may keep some of them from the
-    // toolkit's key events.
-    virtual std::vector<NativeKeyPress> takeKeyPresses() { return {}; }
+    // The key presses of the window system whose keyboard the services
+    // follow on the toolkit's own connection (an X11 or a Wayland session;
+    // see NativeKeyInput.h), as long as the services; null where the
+    // program reads the presses itself (Windows) or has no such connection.
+    virtual NativeKeyInput* nativeKeyInput() { return nullptr; }
 
     // Asks again which of the keyboard's layouts is active, for a window
     // system that tells it only to the window with the keyboard focus (a

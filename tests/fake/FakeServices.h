@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/NativeKeyInput.h"
 #include "base/SystemServices.h"
 
 namespace garbolin::testing {
@@ -50,6 +52,8 @@ class FakeServices : public SystemServices {
         {"Courier", kRasterFontType},
         {"DejaVu Sans", kTrueTypeFontType},
     };
+    // What nativeKeyInput hands out; null: none.
+    std::shared_ptr<NativeKeyInput> keyInput;
     // Virtual keys by native virtual key; a key not listed maps to itself.
     std::map<std::uint32_t, unsigned> nativeKeys;
     // Dead-key sequences by ANSI byte; a byte not listed has none.
@@ -102,6 +106,7 @@ class FakeServices : public SystemServices {
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
     std::optional<ComposeSequence> composeSequence(std::uint8_t ansiCharacter) const override;
     std::string characterName(char32_t character) const override;
+    NativeKeyInput* nativeKeyInput() override { return keyInput.get(); }
     bool refreshActiveLayout() override {
         if (!layoutAtFocus || *layoutAtFocus == layoutHandle || unchangedRefreshes-- > 0) {
             return false;

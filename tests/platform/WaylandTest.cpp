@@ -335,9 +335,11 @@ TEST(WaylandProtocol, KeyboardOnTheProgramsConnectionFollowsTheFocusedWindow) {
         // The toolkit reads the connection; its own queue holds none of it.
         ASSERT_GE(wl_display_roundtrip(display), 0);
         EXPECT_EQ(wl_display_dispatch_pending(display), 0);
-        EXPECT_EQ(services->takeKeyPresses(),
+        NativeKeyInput* input = services->nativeKeyInput();
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->takeKeyPresses(),
                   (std::vector<NativeKeyPress>{{47, XKB_KEY_ntilde}, {11, XKB_KEY_quotedbl}}));
-        EXPECT_TRUE(services->takeKeyPresses().empty());
+        EXPECT_TRUE(input->takeKeyPresses().empty());
 
         EXPECT_TRUE(services->refreshActiveLayout());
         EXPECT_EQ(services->keyboardLayout(), 0x0C0A0C0AU);

@@ -2,6 +2,7 @@
 // The main window on a real X server: key events typed by xdotool through
 // the server, and the copied text read back by another program (xclip).
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include "UiHarness.h"
 #include "UnidadAbout.h"
 #include "keys/InputMethods.h"
+#include "platform/linux/session/X11KeyInput.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TStatusBar.h"
@@ -31,9 +33,18 @@ using garbolin::testing::Harness;
 
 namespace {
 
+// The services' presses read from the toolkit's X connection, as the
+// Linux services read them.
+FakeServices withServerKeys(FakeServices fake) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    fake.keyInput =
+        garbolin::linux_backend::x11KeyInput(x11 != nullptr ? x11->connection() : nullptr, nullptr);
+    return fake;
+}
+
 // A US layout whose key events carry X keysyms as their native keys.
 FakeServices usKeysyms() {
-    FakeServices fake;
+    FakeServices fake = withServerKeys({});
     fake.nativeKeys = {{0xFFE1, 0x10}, {0xFFE9, 0x12}, {0x41, 0x41},
                        {0x61, 0x41},   {0x62, 0x42},   {0xFF0D, 0x0D}};
     return fake;
@@ -233,7 +244,7 @@ class XServerTest : public QObject {
     // The check item of the grid's menu writes the sequences into the
     // empty key cells and takes them out again; Copy follows.
     void deadKeysItemTogglesCellsAndCopiedText() {
-        Harness h(garbolin::testing::spanishFake());
+        Harness h(withServerKeys(garbolin::testing::spanishFake()));
         h.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&h.window));
         const int aAcuteRow = 0xE1 + 1;

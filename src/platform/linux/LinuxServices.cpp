@@ -10,10 +10,21 @@
 #include "platform/linux/keymap/XkbLog.h"
 #include "platform/linux/locale/CharacterNames.h"
 #include "platform/linux/locale/Locales.h"
+#include "platform/linux/session/X11KeyInput.h"
 
 namespace garbolin::linux_backend {
 
 namespace {
+
+// The presses that the keyboard's source sees itself (a compositor's).
+class WatchedKeyPresses final : public NativeKeyInput {
+  public:
+    explicit WatchedKeyPresses(const LayoutWatch& watch) : watch_(watch) {}
+    std::vector<NativeKeyPress> takeKeyPresses() override { return watch_.takeKeyPresses(); }
+
+  private:
+    const LayoutWatch& watch_;
+};
 
 constexpr std::uint16_t kUsEnglish = 0x0409;
 // What Windows reports as the system language when it is a custom locale.
@@ -76,6 +87,9 @@ LinuxServices::LinuxServices(std::optional<ActiveKeyboard> keyboard, Environment
         return;
     }
     layoutWatch_ = std::move(keyboard->watch);
+    if (layoutWatch_ && layoutWatch_->seesKeyPresses()) {
+        keyInput_ = std::make_unique<WatchedKeyPresses>(*layoutWatch_);
+    }
     keyboardKind_ = keyboardKindOfModel(keyboard->model);
     model_ = std::move(keyboard->model);
     useLayout(std::move(keyboard->keymap), keyboard->layoutIndex,
@@ -274,10 +288,6 @@ void LinuxServices::tell(std::vector<std::string> messages) {
                      std::make_move_iterator(messages.end()));
 }
 
-std::vector<NativeKeyPress> LinuxServices::takeKeyPresses() {
-    return layoutWatch_ ? layoutWatch_->takeKeyPresses() : std::vector<NativeKeyPress>{};
-}
-
 std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
                                                  const std::string& keyboardFile,
                                                  const ToolkitDisplay& toolkit) {
@@ -286,6 +296,11 @@ std::unique_ptr<LinuxServices> makeLinuxServices(const Environment& environment,
     auto keyboard = activeKeyboard(environment, keyboardFile, toolkit, messages, xkbMessages.get());
     auto services = std::make_unique<LinuxServices>(std::move(keyboard), environment, std::nullopt,
                                                     std::move(xkbMessages));
+    if (toolkit.xcbConnection != nullptr) {
+        const KeyboardMap* map = services->keyboardMap();
+        services->useKeyInput(x11KeyInput(static_cast<xcb_connection_t*>(toolkit.xcbConnection),
+                                          map != nullptr ? map->keymap() : nullptr));
+    }
     services->tell(std::move(messages));
     return services;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Environment.h"
+#include "base/NativeKeyInput.h"
 #include "base/SystemServices.h"
 #include "platform/linux/desktop/KeyboardSettings.h"
 #include "platform/linux/keymap/ComposeSequences.h"
@@ -59,7 +60,11 @@ class LinuxServices : public SystemServices {
     std::optional<DeadKeySequence> deadKeySequence(std::uint8_t ansiCharacter) const override;
     std::optional<ComposeSequence> composeSequence(std::uint8_t ansiCharacter) const override;
     std::string characterName(char32_t character) const override;
-    std::vector<NativeKeyPress> takeKeyPresses() override;
+    // The X server's presses when the services were handed the toolkit's
+    // X connection (useKeyInput), else the compositor's when they follow
+    // a compositor's keyboard; null otherwise.
+    NativeKeyInput* nativeKeyInput() override { return keyInput_.get(); }
+    void useKeyInput(std::unique_ptr<NativeKeyInput> input) { keyInput_ = std::move(input); }
     bool refreshActiveLayout() override;
     // From now on the layout read at the start counts as the active one:
     // the window system is asked no more (and its connection closed).
@@ -85,6 +90,7 @@ class LinuxServices : public SystemServices {
     std::uint32_t layoutHandle_ = 0;
     LayoutNames startLayout_;
     std::unique_ptr<const LayoutWatch> layoutWatch_;
+    std::unique_ptr<NativeKeyInput> keyInput_;  // after the watch it may read
     KeyboardKind keyboardKind_;
     std::string systemLocale_;
     std::uint16_t systemLanguageId_ = 0;

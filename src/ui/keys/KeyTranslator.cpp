@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "base/KeyRules.h"
+#include "base/NativeKeyInput.h"
 #include "keys/InputMethods.h"
 #include "keys/NativeKeyPresses.h"
 #include "widgets/PaintingSettled.h"
@@ -151,7 +152,9 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
             if (watched == &window_) {
                 // Presses before this moment went to another of the
                 // program's windows, their releases go to another window.
-                services_.takeKeyPresses();
+                if (NativeKeyInput* input = services_.nativeKeyInput()) {
+                    input->takeKeyPresses();
+                }
                 pendingPresses_.clear();
                 if (event->type() == QEvent::WindowActivate) {
                     prepareWhenActive();
@@ -174,10 +177,12 @@ bool KeyTranslator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyTranslator::keyEvent(QObject* watched, QEvent& event) {
-    // The presses the services saw on the toolkit's connection, for a
-    // window system whose presses the key watch does not see.
-    for (const NativeKeyPress& press : services_.takeKeyPresses()) {
-        pendingPresses_.record(press);
+    // The presses the services' key input has read since (X11 from the
+    // toolkit's events, Wayland from the compositor), before this event.
+    if (NativeKeyInput* input = services_.nativeKeyInput()) {
+        for (const NativeKeyPress& press : input->takeKeyPresses()) {
+            pendingPresses_.record(press);
+        }
     }
     switch (event.type()) {
         case QEvent::ShortcutOverride: {

@@ -27,11 +27,11 @@ using DueKeyDowns = std::function<void(const std::vector<NativeKeyPress>&)>;
 
 // Watches the key presses the window system sends to `window` while it is
 // the active window, before the toolkit handles them: records them in
-// `pending`, and hands those whose key events the toolkit drops to `due`.
-// What `services` know of the keyboard already is not asked of the system
-// again. Gives nothing where the system offers no such watch.
+// `pending`, or has the services' key input (NativeKeyInput.h) record
+// them, and hands those whose key events the toolkit drops to `due`.
+// Gives nothing where the system offers no such watch.
 std::unique_ptr<KeyPressWatch> watchNativeKeyPresses(const QWidget& window,
-                                                     const SystemServices& services,
+                                                     SystemServices& services,
                                                      PendingKeyPresses& pending, DueKeyDowns due);
 
 }  // namespace garbolin::ui

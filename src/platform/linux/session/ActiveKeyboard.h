@@ -39,8 +39,10 @@ class LayoutWatch {
     virtual ~LayoutWatch() = default;
     // Nothing when the source no longer answers.
     virtual std::optional<LayoutNames> current() const = 0;
-    // The key presses sent to the program's focused window since the last
-    // call, for a source that sees them (a compositor's); empty otherwise.
+    // Whether the source sees the key presses sent to the program's focused
+    // window (a compositor's), and those since the last call; empty for a
+    // source that does not.
+    virtual bool seesKeyPresses() const { return false; }
     virtual std::vector<NativeKeyPress> takeKeyPresses() const { return {}; }
     // The keymap's active group now; nothing when the source does not tell.
     virtual std::optional<xkb_layout_index_t> activeGroup() const { return std::nullopt; }

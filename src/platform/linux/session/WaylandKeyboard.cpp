@@ -180,6 +180,8 @@ class CompositorLayoutWatch : public LayoutWatch {
         return connection_->keymap.group();
     }
 
+    bool seesKeyPresses() const override { return true; }
+
     std::vector<NativeKeyPress> takeKeyPresses() const override {
         // What has been read from the connection so far, without waiting:
         // the toolkit reads the same messages for its own key events.

@@ -55,7 +55,7 @@ class Win32KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEv
 }  // namespace
 
 std::unique_ptr<KeyPressWatch> watchNativeKeyPresses(const QWidget& window,
-                                                     const SystemServices& /*services*/,
+                                                     SystemServices& /*services*/,
                                                      PendingKeyPresses& pending, DueKeyDowns due) {
     return std::make_unique<Win32KeyPressFilter>(window, pending, std::move(due));
 }
