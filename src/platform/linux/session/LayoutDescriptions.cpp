@@ -141,8 +141,16 @@ std::shared_future<std::shared_ptr<rxkb_context>> systemRegistry() {
     Registry::get();
     static const std::shared_future<std::shared_ptr<rxkb_context>> kReading =
         std::async(std::launch::async, [] {
-            return std::shared_ptr<rxkb_context>(parsed(newRegistry(kRegistryFlags)).release(),
-                                                 RegistryUnref{});
+            RegistryPtr registry = parsed(newRegistry(kRegistryFlags));
+            if (!registry) {
+                return std::shared_ptr<rxkb_context>();
+            }
+            // The call itself, not Registry::get(): the loaded calls, made
+            // on this thread after the reading began, are released before
+            // it at exit. The library stays loaded.
+            return std::shared_ptr<rxkb_context>(
+                registry.release(),
+                [unref = Registry::get()->contextUnref](rxkb_context* context) { unref(context); });
         }).share();
     return kReading;
 }
