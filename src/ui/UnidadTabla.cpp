@@ -111,6 +111,7 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     keys_ = std::make_unique<KeyTranslator>(*this, *StringGrid1, services_);
     connect(keys_.get(), &KeyTranslator::keyDown, this, &TASCII::KeyDown);
     connect(keys_.get(), &KeyTranslator::keyPress, this, &TASCII::KeyPress);
+    connect(keys_.get(), &KeyTranslator::copyCharacters, this, &TASCII::Copiarcaracter1Click);
 
     emit Create();
 }
@@ -436,16 +437,6 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
         // Hints go to the status bar only.
         const auto* widget = qobject_cast<const QWidget*>(watched);
         return widget != nullptr && widget->window() == this;
-    }
-    // Ctrl+Insert, the second copy key, copies the characters alone; the
-    // key translator has raised its key-down by now, as for any key.
-    if (event->type() == QEvent::KeyPress && watched == StringGrid1) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Insert &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-            Copiarcaracter1Click();
-            return true;
-        }
     }
     return false;
 }

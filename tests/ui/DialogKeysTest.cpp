@@ -15,18 +15,19 @@ namespace garbolin::ui {
 void PrintTo(DialogKey key, std::ostream* out) {
     static const char* const kNames[] = {"None",          "KeepsFocus", "MovesFocus",
                                          "PressesButton", "OpensList",  "FocusNext",
-                                         "FocusPrevious", "OpensMenu"};
+                                         "FocusPrevious", "OpensMenu",  "CopiesCharacters"};
     *out << kNames[static_cast<int>(key)];
 }
 
 namespace {
 
 constexpr DialogKeyModifiers kNone{};
-constexpr DialogKeyModifiers kShift{true, false, false};
-constexpr DialogKeyModifiers kCtrl{false, true, false};
-constexpr DialogKeyModifiers kCtrlShift{true, true, false};
-constexpr DialogKeyModifiers kAlt{false, false, true};
-constexpr DialogKeyModifiers kCtrlAlt{false, true, true};
+constexpr DialogKeyModifiers kShift{true, false, false, false};
+constexpr DialogKeyModifiers kCtrl{false, true, false, false};
+constexpr DialogKeyModifiers kCtrlShift{true, true, false, false};
+constexpr DialogKeyModifiers kAlt{false, false, true, false};
+constexpr DialogKeyModifiers kCtrlAlt{false, true, true, false};
+constexpr DialogKeyModifiers kCtrlMeta{false, true, false, true};
 
 struct Case {
     const char* what;
@@ -53,6 +54,14 @@ const Case kCases[] = {
     {"F1 in the grid", C::Grid, K::F1, kNone, D::None},
     {"Shift+F10 in the grid", C::Grid, K::F10, kShift, D::None},
     {"Space in the grid", C::Grid, K::Space, kNone, D::None},
+    // Ctrl+Insert on the grid copies the characters alone; with anything
+    // more, or elsewhere, it is an ordinary key.
+    {"Ctrl+Insert in the grid", C::Grid, K::Insert, kCtrl, D::CopiesCharacters},
+    {"Insert in the grid", C::Grid, K::Insert, kNone, D::None},
+    {"Ctrl+Shift+Insert in the grid", C::Grid, K::Insert, kCtrlShift, D::None},
+    {"Ctrl+Alt+Insert in the grid", C::Grid, K::Insert, kCtrlAlt, D::None},
+    {"Ctrl+logo+Insert in the grid", C::Grid, K::Insert, kCtrlMeta, D::None},
+    {"Ctrl+Insert on a button", C::Button, K::Insert, kCtrl, D::None},
     // A modifier's own press leaves the focus on any other control.
     {"Shift on a button", C::Button, K::Modifier, kShift, D::KeepsFocus},
     {"Ctrl on the font list", C::FontList, K::Modifier, kCtrl, D::KeepsFocus},

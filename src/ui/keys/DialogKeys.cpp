@@ -22,6 +22,10 @@ bool onlyAlt(DialogKeyModifiers m) {
     return m.alt && !m.shift && !m.control;
 }
 
+bool onlyControl(DialogKeyModifiers m) {
+    return m.control && !m.shift && !m.alt && !m.meta;
+}
+
 // The keys a drop-down list moves through its entries with.
 bool isListKey(DialogKeyName key) {
     return key == DialogKeyName::Up || key == DialogKeyName::Down || key == DialogKeyName::PageUp ||
@@ -41,6 +45,9 @@ DialogKey dialogKeyOf(ControlKind control, DialogKeyName key, DialogKeyModifiers
         return backwards ? DialogKey::FocusPrevious : DialogKey::FocusNext;
     }
     if (control == ControlKind::Grid) {
+        if (key == DialogKeyName::Insert && onlyControl(modifiers)) {
+            return DialogKey::CopiesCharacters;
+        }
         return DialogKey::None;  // the grid's keys, as a key preview sees them
     }
     // A modifier comes on its own before the key it modifies: it leaves the

@@ -31,6 +31,7 @@ enum class DialogKeyName {
     F1,
     F4,
     F10,
+    Insert,
     Menu,
     Modifier,  // Shift, Ctrl, Alt, AltGr, the logo keys, the lock keys
     Other,
@@ -40,6 +41,7 @@ struct DialogKeyModifiers {
     bool shift = false;
     bool control = false;
     bool alt = false;
+    bool meta = false;  // the logo key
 };
 
 // What the window does with a key on a control.
@@ -63,6 +65,10 @@ enum class DialogKey {
     // The key-down is raised, the focus stays, and the control's own popup
     // menu (its help bubble, on controls without a menu) opens.
     OpensMenu,
+    // The key-down is raised, then the window copies the characters of the
+    // selected rows alone, as its Copy character command does: Ctrl+Insert
+    // on the grid, the second copy key.
+    CopiesCharacters,
 };
 
 DialogKey dialogKeyOf(ControlKind control, DialogKeyName key, DialogKeyModifiers modifiers);

@@ -76,6 +76,8 @@ DialogKeyName dialogKeyNameOf(int key) {
             return DialogKeyName::F4;
         case Qt::Key_F10:
             return DialogKeyName::F10;
+        case Qt::Key_Insert:
+            return DialogKeyName::Insert;
         case Qt::Key_Menu:
             return DialogKeyName::Menu;
         case Qt::Key_Shift:
@@ -99,7 +101,7 @@ DialogKeyName dialogKeyNameOf(int key) {
 
 DialogKeyModifiers dialogModifiersOf(Qt::KeyboardModifiers modifiers) {
     return {(modifiers & Qt::ShiftModifier) != 0, (modifiers & Qt::ControlModifier) != 0,
-            (modifiers & Qt::AltModifier) != 0};
+            (modifiers & Qt::AltModifier) != 0, (modifiers & Qt::MetaModifier) != 0};
 }
 
 }  // namespace
@@ -234,6 +236,10 @@ bool KeyTranslator::keyPressed(QObject* watched, const QKeyEvent& key) {
             return true;
         case DialogKey::MovesFocus:
             return false;
+        case DialogKey::CopiesCharacters:
+            previewKey(key, keyDownDue, keyDownGoesToGrid(action));
+            emit copyCharacters();
+            return true;
         case DialogKey::None:
         case DialogKey::KeepsFocus:
         case DialogKey::OpensMenu:

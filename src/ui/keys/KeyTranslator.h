@@ -54,6 +54,8 @@ class KeyTranslator : public QObject {
   signals:
     void keyDown(uint key);
     void keyPress(uchar code);
+    // After the key-down of the copy key for the characters alone.
+    void copyCharacters();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
