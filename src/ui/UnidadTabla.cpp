@@ -433,11 +433,6 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
             prepareCellFonts();
         });
     }
-    if (event->type() == QEvent::ToolTip) {
-        // Hints go to the status bar only.
-        const auto* widget = qobject_cast<const QWidget*>(watched);
-        return widget != nullptr && widget->window() == this;
-    }
     return false;
 }
 

@@ -458,6 +458,29 @@ class WidgetsTest : public QObject {
         QCOMPARE(garbolin::ui::hintOf(menu), QStringLiteral("owner"));
     }
 
+    // The tracker's window shows no tooltips, its hints go to the status
+    // bar; another window keeps its own.
+    void hintTrackerKeepsTooltipsFromItsWindow() {
+        struct TipCounter : QWidget {
+            using QWidget::QWidget;
+            int tips = 0;
+            bool event(QEvent* event) override {
+                tips += event->type() == QEvent::ToolTip ? 1 : 0;
+                return QWidget::event(event);
+            }
+        };
+        QWidget window;
+        auto* child = new TipCounter(&window);
+        TipCounter other;
+        const garbolin::ui::THintTracker tracker([](const QString&) {}, &window);
+        for (QWidget* widget : {static_cast<QWidget*>(child), static_cast<QWidget*>(&other)}) {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+            QCoreApplication::sendEvent(widget, &tip);
+        }
+        QCOMPARE(child->tips, 0);
+        QCOMPARE(other.tips, 1);
+    }
+
     // A designed family is replaced by the one the toolkit draws for it, so
     // that the windows look as they did when they named the designed one.
     void designedFamiliesDrawAsBefore_data() {

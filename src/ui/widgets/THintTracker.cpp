@@ -38,6 +38,10 @@ THintTracker::THintTracker(Writer writer, QObject* parent)
 }
 
 bool THintTracker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget != nullptr && widget->window() == parent();
+    }
     if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched) != nullptr) {
         menuClosed_ = true;
     } else if (event->type() == QEvent::Enter) {

@@ -23,7 +23,8 @@ QString hintOf(const QWidget* widget);
 // written, so that a message of the menu's command stays.
 // The widget under the pointer is the one the pointer last entered and has
 // not left, as the window system tells it: a Wayland compositor tells no
-// pointer position outside the program's windows.
+// pointer position outside the program's windows. The widgets of the
+// tracker's parent window show no tooltips: their hints are written only.
 class THintTracker : public QObject {
     Q_OBJECT
   public:
