@@ -175,6 +175,12 @@ class SystemServices {
     // program reads the presses itself (Windows) or has no such connection.
     virtual NativeKeyInput* nativeKeyInput() { return nullptr; }
 
+    // Whether the toolkit's own compose support can read the locale's
+    // compose data now without blocking (on Linux: the files the services
+    // found at start are still regular files); true where the toolkit reads
+    // none.
+    virtual bool composeDataIsReadable() const { return true; }
+
     // Asks again which of the keyboard's layouts is active, for a window
     // system that tells it only to the window with the keyboard focus (a
     // Wayland compositor, and XWayland through it): call it once the

@@ -168,7 +168,7 @@ class XServerTest : public QObject {
 
         run("xdotool", {"key", "--delay", "30", "dead_acute"});
         QTRY_COMPARE(status(), QStringLiteral("Virtual key code: [Hex] DE\tOEM defined"));
-        garbolin::ui::prepareInputMethod();
+        garbolin::ui::prepareInputMethod(h.fake);
         run("xdotool", {"key", "--delay", "30", "a"});
         QTRY_COMPARE(h.window.StringGrid1->Row(), 0xE1 + 1);  // á
         run("setxkbmap", {"us"});

@@ -271,6 +271,10 @@ xkb_compose_table* LinuxServices::composeTable() const {
     return composeTable_->get();
 }
 
+bool LinuxServices::composeDataIsReadable() const {
+    return composeDataIsSafe(composeFiles_, composePlaces_, composeLocale_);
+}
+
 std::string LinuxServices::characterName(char32_t character) const {
     return characterNameOf(character);
 }

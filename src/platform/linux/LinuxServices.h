@@ -66,6 +66,7 @@ class LinuxServices : public SystemServices {
     NativeKeyInput* nativeKeyInput() override { return keyInput_.get(); }
     void useKeyInput(std::unique_ptr<NativeKeyInput> input) { keyInput_ = std::move(input); }
     bool refreshActiveLayout() override;
+    bool composeDataIsReadable() const override;
     // From now on the layout read at the start counts as the active one:
     // the window system is asked no more (and its connection closed).
     void keepStartLayout() { layoutWatch_.reset(); }

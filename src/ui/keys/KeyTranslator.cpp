@@ -342,7 +342,7 @@ void KeyTranslator::prepareNow() {
         return;
     }
     firstKeyPrepared_ = true;
-    prepareInputMethod();
+    prepareInputMethod(services_);
     if (keyPressWatch_ != nullptr) {
         keyPressWatch_->prepare();
     }

@@ -9,8 +9,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "base/Environment.h"
-#include "platform/linux/keymap/ComposeTable.h"
+#include "base/SystemServices.h"
 
 namespace garbolin::ui {
 
@@ -35,17 +34,14 @@ void acceptInputMethods(QWidget& window) {
 // is left alone, as it may take a lone Shift for a command. So are compose
 // files that are no longer safe to read (made a FIFO since the start, which
 // vetted them): read on the window's thread, they would freeze it.
-void prepareInputMethod() {
+void prepareInputMethod(const SystemServices& services) {
     QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
     QPlatformInputContext* context = integration != nullptr ? integration->inputContext() : nullptr;
     if (context == nullptr || !context->isValid() ||
         qstrcmp(context->metaObject()->className(), "QComposeInputContext") != 0) {
         return;
     }
-    const Environment environment = processEnvironment();
-    if (!linux_backend::composeDataIsSafe(linux_backend::userComposeFiles(environment),
-                                          linux_backend::composePlaces(environment),
-                                          linux_backend::composeLocale(environment))) {
+    if (!services.composeDataIsReadable()) {
         return;
     }
     const QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 0, XKB_KEY_Shift_L, 0);

@@ -8,6 +8,6 @@ namespace garbolin::ui {
 void acceptInputMethods(QWidget& /*window*/) {}
 
 // Windows reads its keyboard tables with the layout: nothing to prepare.
-void prepareInputMethod() {}
+void prepareInputMethod(const SystemServices& /*services*/) {}
 
 }  // namespace garbolin::ui
