@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An exception that escapes an event handler is shown with its message and
-// the program goes on.
+// the program goes on; a fixed-size window is never maximised.
 
+#include <QWidget>
 #include <QtTest>
 #include <stdexcept>
 
@@ -39,6 +40,23 @@ class ApplicationTest : public QObject {
         QCoreApplication::processEvents();
         QCOMPARE(shown, QStringList{QStringLiteral("Cannot open clipboard")});
         QCOMPARE(thrower.handled, 2);
+    }
+
+    // A fixed-size window asked to maximise (the toolkit's own title bar on
+    // a compositor without frames offers it) keeps its normal state; a
+    // resizable one maximises.
+    void fixedSizeWindowsStayUnmaximised() {
+        QWidget fixed;
+        fixed.setFixedSize(200, 100);
+        QWidget resizable;
+        resizable.resize(200, 100);
+        for (QWidget* window : {&fixed, &resizable}) {
+            window->show();
+            window->setWindowState(Qt::WindowMaximized);
+        }
+        QTRY_VERIFY(!fixed.windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(fixed.size(), QSize(200, 100));
+        QVERIFY(resizable.windowState().testFlag(Qt::WindowMaximized));
     }
 };
 

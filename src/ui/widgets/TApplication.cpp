@@ -2,6 +2,8 @@
 #include "TApplication.h"
 
 #include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
 
 #include "TMessageBox.h"
 
@@ -14,7 +16,30 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
+namespace {
+
+// A window of a fixed size cannot be maximised. A compositor that leaves
+// the frame to the window (mutter) gets the toolkit's own title bar, whose
+// maximise button and double click ask for it all the same: the window is
+// given its normal state back at once.
+void keepFixedSizeWindowUnmaximised(QObject* receiver, const QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange || !receiver->isWidgetType()) {
+        return;
+    }
+    auto* window = static_cast<QWidget*>(receiver);
+    if (!window->isWindow() || !window->windowState().testFlag(Qt::WindowMaximized) ||
+        window->minimumSize() != window->maximumSize()) {
+        return;
+    }
+    QTimer::singleShot(0, window, [window] {
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+    });
+}
+
+}  // namespace
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    keepFixedSizeWindowUnmaximised(receiver, event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
