@@ -463,21 +463,21 @@ class MainWindowTest : public QObject {
         fake.nativeKeys = {{0xFE51, 0xDE}, {0x61, 0x41}, {0x62, 0x42}};
         Harness h(std::move(fake));
         QSignalSpy spy(&h.window, &TASCII::KeyDown);
-        for (const QString& step : script) {
-            const QStringList words = step.split(' ');
-            const quint32 scan = words.at(1).toUInt(nullptr, 16);
-            const quint32 sym = words.size() > 2 ? words.at(2).toUInt(nullptr, 16) : 0;
+        for (const QString& line : script) {
+            const garbolin::testing::KeyScriptStep step(line);
+            const quint32 scan = step.hex(1);
+            const quint32 sym = step.hex(2);
             QWidget* target = h.window.focusWidget();
-            if (words[0] == "record") {
+            if (step.verb() == "record") {
                 h.window.pendingKeyPresses().record({scan, sym});
-            } else if (words[0] == "commit") {
+            } else if (step.verb() == "commit") {
                 QInputMethodEvent composed;
-                composed.setCommitString(words.at(1));
+                composed.setCommitString(step.text(1));
                 QCoreApplication::sendEvent(target, &composed);
             } else {
-                const QEvent::Type type = words[0] == "override" ? QEvent::ShortcutOverride
-                                          : words[0] == "press"  ? QEvent::KeyPress
-                                                                 : QEvent::KeyRelease;
+                const QEvent::Type type = step.verb() == "override" ? QEvent::ShortcutOverride
+                                          : step.verb() == "press"  ? QEvent::KeyPress
+                                                                    : QEvent::KeyRelease;
                 const QString text = sym != 0 ? QString(QChar(sym)) : QString();
                 QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, scan, sym, 0, text);
                 QCoreApplication::sendEvent(target, &key);
@@ -528,25 +528,23 @@ class MainWindowTest : public QObject {
         QSignalSpy spy(&h.window, &TASCII::KeyDown);
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
         std::uint32_t time = 0;
-        for (const QString& step : script) {
-            const QStringList words = step.split(' ');
-            const auto hex = [&](int i) { return words.at(i).toUInt(nullptr, 16); };
-            if (words[0] == "alt" || words[0] == "noalt") {
-                modifiers = words[0] == "alt" ? Qt::AltModifier : Qt::NoModifier;
+        for (const QString& line : script) {
+            const garbolin::testing::KeyScriptStep step(line);
+            if (step.verb() == "alt" || step.verb() == "noalt") {
+                modifiers = step.verb() == "alt" ? Qt::AltModifier : Qt::NoModifier;
                 continue;
             }
-            if (words[0] == "press") {
-                const QString text = words.size() > 3 ? words.at(3) : QString();
-                QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, modifiers, hex(1), hex(2), 0,
-                              text);
+            if (step.verb() == "press") {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, modifiers, step.hex(1),
+                              step.hex(2), 0, step.text(3));
                 QCoreApplication::sendEvent(h.window.focusWidget(), &key);
             } else {
-                const unsigned message = words[0] == "down" ? WindowsKeyMessages::kKeyDown
-                                         : words[0] == "sysdown"
+                const unsigned message = step.verb() == "down" ? WindowsKeyMessages::kKeyDown
+                                         : step.verb() == "sysdown"
                                              ? WindowsKeyMessages::kSystemKeyDown
                                              : WindowsKeyMessages::kDeadChar;
-                const std::uintptr_t wParam = words.size() > 2 ? hex(2) : 0;
-                const auto lParam = static_cast<std::intptr_t>((hex(1) << 16) | 1);
+                const std::uintptr_t wParam = step.hex(2);
+                const auto lParam = static_cast<std::intptr_t>((step.hex(1) << 16) | 1);
                 ++time;
                 // The toolkit hands every message over twice.
                 for (int copy = 0; copy < 2; ++copy) {

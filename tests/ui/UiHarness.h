@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QStringList>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -46,6 +47,19 @@ struct Harness {
     std::deque<QMessageBox::StandardButton> answers;
     ui::TFormLetra preview;
     ui::TASCII window;
+};
+
+// One step of a key script, "verb word word...": the words after the verb
+// as hex codes or as text, by their place (1 is the first after the verb).
+struct KeyScriptStep {
+    explicit KeyScriptStep(const QString& step) : words(step.split(' ')) {}
+    const QString& verb() const { return words.at(0); }
+    quint32 hex(int place) const {
+        return place < words.size() ? words.at(place).toUInt(nullptr, 16) : 0;
+    }
+    QString text(int place) const { return place < words.size() ? words.at(place) : QString(); }
+
+    QStringList words;
 };
 
 // One key as the window system delivers it: a key press to the focused
