@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon.h>
+#include <xkbcommon/xkbregistry.h>
 
 #include <cctype>
 #include <fstream>
@@ -47,33 +48,25 @@ inline std::string testNameOf(const Layout& l) {
     return name;
 }
 
-// The system's list of the keyboard rules' layouts and variants.
-inline constexpr const char* kRulesList = "/usr/share/X11/xkb/rules/evdev.lst";
+// Where listedLayouts reads the layouts, for the tests' messages.
+inline constexpr const char* kRulesList =
+    "the layout registry of the evdev rules (XKB_CONFIG_ROOT, else the system's XKB data)";
 
-// The layouts and variants of the rules' list: "! layout" lines give
-// "  name  description", "! variant" lines "  name  layout: description".
+// The layouts and variants of the evdev rules as the layout registry lists
+// them, from the XKB data of XKB_CONFIG_ROOT when it is set, else the
+// system's; without the exotic layouts, as the rules' own list leaves them
+// out. Empty when the registry cannot be read.
 inline std::vector<Layout> listedLayouts() {
     std::vector<Layout> layouts;
-    std::ifstream file(kRulesList);
-    std::string line;
-    std::string section;
-    while (std::getline(file, line)) {
-        if (line.starts_with("! ")) {
-            section = line.substr(2);
-            continue;
-        }
-        std::istringstream words(line);
-        std::string name;
-        std::string layout;
-        if (!(words >> name)) {
-            continue;
-        }
-        if (section == "layout") {
-            layouts.push_back({name, ""});
-        } else if (section == "variant" && words >> layout && layout.ends_with(':')) {
-            layout.pop_back();
-            layouts.push_back({layout, name});
-        }
+    const std::unique_ptr<rxkb_context, decltype(&rxkb_context_unref)> registry(
+        rxkb_context_new(RXKB_CONTEXT_NO_FLAGS), &rxkb_context_unref);
+    if (!registry || !rxkb_context_parse(registry.get(), "evdev")) {
+        return layouts;
+    }
+    for (rxkb_layout* layout = rxkb_layout_first(registry.get()); layout != nullptr;
+         layout = rxkb_layout_next(layout)) {
+        const char* variant = rxkb_layout_get_variant(layout);
+        layouts.push_back({rxkb_layout_get_name(layout), variant != nullptr ? variant : ""});
     }
     return layouts;
 }
