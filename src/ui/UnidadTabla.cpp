@@ -89,6 +89,9 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     }
     StringGrid1->setOwnerDrawnColumn(core::kCharacterColumn);
     StringGrid1->setPopupMenu(PopupMenu2);
+    // Shown beside the item (and spoken with it); the grid takes the key.
+    Copiarcaracter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+    Copiarcaracter1->setShortcutContext(Qt::WidgetShortcut);
     // A keyboard user's way to put the preview away (it may cover the
     // control with the focus); the next current cell shows it again.
     hidePreviewItem_ = new QAction(this);

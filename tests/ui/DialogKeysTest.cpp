@@ -62,6 +62,9 @@ const Case kCases[] = {
     {"Ctrl+Alt+Insert in the grid", C::Grid, K::Insert, kCtrlAlt, D::None},
     {"Ctrl+logo+Insert in the grid", C::Grid, K::Insert, kCtrlMeta, D::None},
     {"Ctrl+Insert on a button", C::Button, K::Insert, kCtrl, D::None},
+    {"Ctrl+F12 in the grid", C::Grid, K::F12, kCtrl, D::CopiesCharacters},
+    {"Ctrl+Shift+F12 in the grid", C::Grid, K::F12, kCtrlShift, D::None},
+    {"Ctrl+F12 on a button", C::Button, K::F12, kCtrl, D::None},
     // A modifier's own press leaves the focus on any other control.
     {"Shift on a button", C::Button, K::Modifier, kShift, D::KeepsFocus},
     {"Ctrl on the font list", C::FontList, K::Modifier, kCtrl, D::KeepsFocus},

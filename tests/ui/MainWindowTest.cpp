@@ -913,30 +913,34 @@ class MainWindowTest : public QObject {
     void copyCharacterTakesTheCharactersAlone_data() {
         QTest::addColumn<QPoint>("anchor");
         QTest::addColumn<QPoint>("current");
-        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("key");  // with Ctrl; 0: the menu item
         QTest::addColumn<QString>("copied");
-        QTest::newRow("one row") << QPoint(1, 66) << QPoint(1, 66) << false << QStringLiteral("A");
+        QTest::newRow("one row") << QPoint(1, 66) << QPoint(1, 66) << 0 << QStringLiteral("A");
         QTest::newRow("rows upwards, all columns")
-            << QPoint(5, 0xE3 + 1) << QPoint(0, 0xE1 + 1) << false << QStringLiteral("áâã");
+            << QPoint(5, 0xE3 + 1) << QPoint(0, 0xE1 + 1) << 0 << QStringLiteral("áâã");
         QTest::newRow("null and control rows left out")
-            << QPoint(1, 1) << QPoint(1, 34) << false << QStringLiteral(" !");
-        QTest::newRow("control rows only") << QPoint(0, 1) << QPoint(5, 32) << false << QString();
+            << QPoint(1, 1) << QPoint(1, 34) << 0 << QStringLiteral(" !");
+        QTest::newRow("control rows only") << QPoint(0, 1) << QPoint(5, 32) << 0 << QString();
         QTest::newRow("Ctrl+Insert")
-            << QPoint(1, 66) << QPoint(2, 67) << true << QStringLiteral("AB");
+            << QPoint(1, 66) << QPoint(2, 67) << int(Qt::Key_Insert) << QStringLiteral("AB");
         QTest::newRow("Ctrl+Insert, control rows only")
-            << QPoint(1, 2) << QPoint(1, 2) << true << QString();
+            << QPoint(1, 2) << QPoint(1, 2) << int(Qt::Key_Insert) << QString();
+        // The key a screen reader leaves alone, shown beside the item.
+        QTest::newRow("Ctrl+F12") << QPoint(1, 66) << QPoint(2, 67) << int(Qt::Key_F12)
+                                  << QStringLiteral("AB");
     }
     void copyCharacterTakesTheCharactersAlone() {
         QFETCH(QPoint, anchor);
         QFETCH(QPoint, current);
-        QFETCH(bool, byKey);
+        QFETCH(int, key);
         QFETCH(QString, copied);
         Harness h(spanishFake());
         QSignalSpy keyDowns(&h.window, &garbolin::ui::TASCII::KeyDown);
         h.window.StringGrid1->setSelection(anchor, current);
-        if (byKey) {
+        QCOMPARE(h.window.Copiarcaracter1->shortcut().toString(), QStringLiteral("Ctrl+F12"));
+        if (key != 0) {
             h.window.StringGrid1->setFocus();
-            garbolin::testing::press(h.window, {Qt::Key_Insert, Qt::ControlModifier, 0, {}});
+            garbolin::testing::press(h.window, {key, Qt::ControlModifier, 0, {}});
             QCOMPARE(keyDowns.count(), 1);
         } else {
             h.window.Copiarcaracter1->trigger();

@@ -45,7 +45,7 @@ DialogKey dialogKeyOf(ControlKind control, DialogKeyName key, DialogKeyModifiers
         return backwards ? DialogKey::FocusPrevious : DialogKey::FocusNext;
     }
     if (control == ControlKind::Grid) {
-        if (key == DialogKeyName::Insert && onlyControl(modifiers)) {
+        if ((key == DialogKeyName::Insert || key == DialogKeyName::F12) && onlyControl(modifiers)) {
             return DialogKey::CopiesCharacters;
         }
         return DialogKey::None;  // the grid's keys, as a key preview sees them

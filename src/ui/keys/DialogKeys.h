@@ -31,6 +31,7 @@ enum class DialogKeyName {
     F1,
     F4,
     F10,
+    F12,
     Insert,
     Menu,
     Modifier,  // Shift, Ctrl, Alt, AltGr, the logo keys, the lock keys
@@ -67,7 +68,8 @@ enum class DialogKey {
     OpensMenu,
     // The key-down is raised, then the window copies the characters of the
     // selected rows alone, as its Copy character command does: Ctrl+Insert
-    // on the grid, the second copy key.
+    // on the grid, the second copy key, or Ctrl+F12, its stand-in under a
+    // screen reader that takes Insert for itself.
     CopiesCharacters,
 };
 

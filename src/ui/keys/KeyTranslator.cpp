@@ -76,6 +76,8 @@ DialogKeyName dialogKeyNameOf(int key) {
             return DialogKeyName::F4;
         case Qt::Key_F10:
             return DialogKeyName::F10;
+        case Qt::Key_F12:
+            return DialogKeyName::F12;
         case Qt::Key_Insert:
             return DialogKeyName::Insert;
         case Qt::Key_Menu:
