@@ -115,6 +115,18 @@ TASCII::TASCII(SystemServices& services, MessageBoxFunction messageBox, QWidget*
     connect(keys_.get(), &KeyTranslator::keyDown, this, &TASCII::KeyDown);
     connect(keys_.get(), &KeyTranslator::keyPress, this, &TASCII::KeyPress);
     connect(keys_.get(), &KeyTranslator::copyCharacters, this, &TASCII::Copiarcaracter1Click);
+    // Once the table is on the screen and the window's first frame
+    // complete, what the first click or key would otherwise wait for is
+    // made while the program is idle.
+    PaintingSettled::afterFirstPaint(*StringGrid1->viewport(), *this, [this] {
+        if (FormLetra != nullptr) {
+            FormLetra->prepare(*this);
+        }
+        if (keys_ != nullptr) {
+            keys_->prepareFirstKey();
+        }
+        prepareCellFonts();
+    });
 
     emit Create();
 }
@@ -419,22 +431,6 @@ bool TASCII::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) &&
         watched == static_cast<QObject*>(windowHandle())) {
         lastPointer_ = static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
-    }
-    if (!idlePrepared_ && event->type() == QEvent::Paint &&
-        watched == static_cast<QObject*>(StringGrid1->viewport())) {
-        // Once the table is on the screen and the window's first frame
-        // complete, what the first click or key would otherwise wait for
-        // is made while the program is idle.
-        idlePrepared_ = true;
-        PaintingSettled::then(*this, [this] {
-            if (FormLetra != nullptr) {
-                FormLetra->prepare(*this);
-            }
-            if (keys_ != nullptr) {
-                keys_->prepareFirstKey();
-            }
-            prepareCellFonts();
-        });
     }
     return false;
 }

@@ -137,8 +137,7 @@ class TASCII : public QWidget, public ::Ui::TASCII {
     THintTracker* hintTracker_ = nullptr;
     std::unique_ptr<KeyTranslator> keys_;
     bool centred_ = false;
-    bool idlePrepared_ = false;  // the preview made ready after the first frame
-    CellTexts characterTexts_;   // the character column's, in the chosen font
+    CellTexts characterTexts_;  // the character column's, in the chosen font
     CharacterDrawing drawCharacter_ = [this](QPainter& painter, const QRect& rect,
                                              const QString& text) {
         characterTexts_.draw(painter, rect, text);

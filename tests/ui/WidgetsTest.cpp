@@ -180,6 +180,25 @@ class WidgetsTest : public QObject {
         QCOMPARE(runs, 1);
     }
 
+    // Counted from a widget's first paint: nothing before the window is
+    // shown, then one run once its painting has settled.
+    void paintingSettledAfterTheFirstPaint() {
+        QWidget window;
+        auto* painted = new QWidget(&window);
+        painted->resize(20, 20);
+        window.resize(100, 100);
+        int runs = 0;
+        garbolin::ui::PaintingSettled::afterFirstPaint(*painted, window, [&] { ++runs; });
+        QTest::qWait(2 * garbolin::ui::PaintingSettled::kQuietMilliseconds);
+        QCOMPARE(runs, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(runs, 1);
+        painted->repaint();
+        QTest::qWait(2 * garbolin::ui::PaintingSettled::kQuietMilliseconds);
+        QCOMPARE(runs, 1);
+    }
+
     // Asked from an application event filter, as the main window's are: the
     // event goes on through the filters once.
     void paintingSettledAskedFromAnEventFilter() {

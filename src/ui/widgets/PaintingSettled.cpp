@@ -4,11 +4,44 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 namespace garbolin::ui {
 
 void PaintingSettled::then(QWidget& window, std::function<void()> step) {
     new PaintingSettled(window, std::move(step));
+}
+
+namespace {
+
+// Waits for a widget's first paint, then for its window's painting to
+// settle; gone once it has seen the paint.
+class FirstPaint final : public QObject {
+  public:
+    FirstPaint(QWidget& painted, QWidget& window, std::function<void()> step)
+        : QObject(&painted), window_(window), step_(std::move(step)) {
+        painted.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint && step_) {
+            PaintingSettled::then(window_, std::exchange(step_, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    std::function<void()> step_;
+};
+
+}  // namespace
+
+void PaintingSettled::afterFirstPaint(QWidget& painted, QWidget& window,
+                                      std::function<void()> step) {
+    new FirstPaint(painted, window, std::move(step));
 }
 
 PaintingSettled::PaintingSettled(QWidget& window, std::function<void()> step)

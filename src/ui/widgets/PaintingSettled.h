@@ -22,6 +22,9 @@ class PaintingSettled : public QObject {
     static constexpr int kQuietMilliseconds = 60;
 
     static void then(QWidget& window, std::function<void()> step);
+    // The same, counted from the first paint of `painted` (a widget of
+    // `window`): for work that waits until the window is on the screen.
+    static void afterFirstPaint(QWidget& painted, QWidget& window, std::function<void()> step);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
