@@ -49,4 +49,7 @@ function(garbolin_windows_program target)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
   endif()
   target_link_options(${target} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+  # The linker's map names every archive and object linked in, which the
+  # package's notices must cover.
+  target_link_options(${target} PRIVATE "LINKER:-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
 endfunction()

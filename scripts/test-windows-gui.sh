@@ -21,6 +21,13 @@ bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
   bash tests/windows_gui/window-tests.sh \
   "$wine_program" "$wineserver_program" "$windows_gui_program" "$windows_table_program"
 
+# The zip: one folder, the licence, and notices for everything the linker
+# put into the programs.
+bash scripts/package-windows.sh
+bash tests/windows_gui/check-package.sh "$(ls "$windows_gui_build_dir"/garbolin-*-windows-x86_64.zip | tail -n1)" \
+  "$(garbolin_windows_qt)" "$windows_gui_build_dir" \
+  "$windows_gui_build_dir/src/app/garbolin.map" "$windows_gui_build_dir/src/cli/garbolin-table.map"
+
 # The captions at 96, 144 and 192 DPI, in prefixes of their own (they
 # change the DPI): with Wine's own fonts, and with the raster fonts every
 # Windows has; on a screen that holds the About box whole at 192 DPI, since

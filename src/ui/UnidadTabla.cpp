@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -36,6 +35,7 @@
 #include "keys/KeyTranslator.h"
 #include "resources/Pictures.h"
 #include "widgets/AboveTopMost.h"
+#include "widgets/ClipboardText.h"
 #include "widgets/FontPictures.h"
 #include "widgets/GridAccessible.h"
 #include "widgets/PaintingSettled.h"
@@ -623,7 +623,7 @@ void TASCII::BitBtn2Click() {
     const std::string text = core::buildCopyText(
         selection,
         [this](int column, int row) -> const std::string& { return cells_.codeCell(column, row); });
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+    setClipboardText(this, QString::fromStdString(text));
 }
 
 void TASCII::Copiarcaracter1Click() {
@@ -634,7 +634,7 @@ void TASCII::Copiarcaracter1Click() {
         setStatusMessage(fromUtf8(core::kNoCharacterToCopy.pick(SpanishUi)));
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+    setClipboardText(this, QString::fromStdString(text));
 }
 
 void TASCII::Teclasmuertas1Click() {

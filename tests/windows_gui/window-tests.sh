@@ -241,15 +241,22 @@ else
   fail "clipboard after Copy: $(clipboard_text | od -An -c | tr -s ' ')"
 fi
 
+# above LOWER UPPER: whether X window UPPER is stacked above LOWER (the
+# search lists the program's windows bottom first).
+above() {
+  local stacking lower_place upper_place
+  stacking=$(xdotool search --onlyvisible --classname '^garbolin\.exe$' 2>/dev/null | grep -nxE "$1|$2")
+  lower_place=$(printf '%s\n' "$stacking" | awk -F: -v id="$1" '$2 == id { print $1 }')
+  upper_place=$(printf '%s\n' "$stacking" | awk -F: -v id="$2" '$2 == id { print $1 }')
+  [ -n "$lower_place" ] && [ -n "$upper_place" ] && [ "$upper_place" -gt "$lower_place" ]
+}
+
 # The preview stays in front of the main window that was just clicked.
 preview=$(window_of_size 163 129)
-stacking=$(xdotool search --onlyvisible --classname '^garbolin\.exe$' 2>/dev/null | grep -nxE "$main_window|${preview:-none}")
-main_place=$(printf '%s\n' "$stacking" | awk -F: -v id="$main_window" '$2 == id { print $1 }')
-preview_place=$(printf '%s\n' "$stacking" | awk -F: -v id="$preview" '$2 == id { print $1 }')
-if [ -n "$preview_place" ] && [ -n "$main_place" ] && [ "$preview_place" -gt "$main_place" ]; then
+if above "$main_window" "${preview:-none}"; then
   pass "the preview stays above the main window after a click on it"
 else
-  fail "the preview is not above the main window (stacking: $(printf '%s' "$stacking" | paste -sd' '))"
+  fail "the preview is not above the main window"
 fi
 
 # Copying a control character asks first; No keeps the clipboard.
@@ -257,13 +264,20 @@ xdotool key ctrl+a
 sleep 0.3
 click_at $((473 + 40)) $((104 + 12))
 if wait_until 10 has_window_named '^Warning$'; then
+  # The question opens above the top-most preview, which would cover it.
+  if above "${preview:-none}" "$(window_named '^Warning$')"; then
+    pass "the question opens above the preview"
+  else
+    fail "the question opens beneath the preview"
+  fi
   # The system's Yes/No box has no Escape; N is its No button's key.
   focus_window "$(window_named '^Warning$')"
   xdotool key n
-  if wait_until 10 has_no_window_named '^Warning$' && clipboard_is "$expected"; then
-    pass "the control-character question opens, and No leaves the clipboard as it was"
+  if wait_until 10 has_no_window_named '^Warning$' && clipboard_is "$expected" &&
+    above "$main_window" "${preview:-none}"; then
+    pass "the control-character question opens, and No leaves the clipboard as it was and the preview on top"
   else
-    fail "the question did not close on N, or the clipboard changed"
+    fail "the question did not close on N, the clipboard changed, or the preview is no longer on top"
   fi
 else
   fail "copying a control character asked no question"
@@ -282,6 +296,37 @@ if wait_until 10 has_window_named '^Warning$'; then
   wait_until 10 has_no_window_named '^Warning$'
 else
   fail "the second copy of a control character asked no question"
+fi
+
+# Select All (the table's menu: Select, then All) and Copy give on the
+# Windows clipboard the very text garbolin-table writes, the bare LF of
+# code 10 kept, as elsewhere: read back by a Windows program, since Wine
+# hands X programs LF line ends.
+read_clipboard=$work/read-clipboard.exe
+if x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$read_clipboard" \
+  "$(dirname "$0")/read-clipboard.c" -luser32 2>"$work/helper.log"; then
+  LC_ALL=en_US.UTF-8 timeout --foreground 60 "$wine_program" "$table_program" 2>/dev/null |
+    sed '1s/^\xef\xbb\xbf//' >"$work/table.txt"
+  focus_window "$main_window"
+  click_at 100 200 3
+  sleep 0.5
+  xdotool key Down Down Down Right Down Return
+  sleep 0.3
+  click_at $((473 + 40)) $((104 + 12))
+  if wait_until 10 has_window_named '^Warning$'; then
+    focus_window "$(window_named '^Warning$')"
+    xdotool key y
+    wait_until 10 has_no_window_named '^Warning$'
+  fi
+  sleep 0.5
+  "$wine_program" "$read_clipboard" >"$work/clipboard.txt" 2>/dev/null
+  if [ -s "$work/table.txt" ] && cmp -s "$work/table.txt" "$work/clipboard.txt"; then
+    pass "Select All and Copy put garbolin-table's bytes on the Windows clipboard ($(wc -c <"$work/clipboard.txt") bytes)"
+  else
+    fail "the Windows clipboard after Select All and Copy: $(wc -c <"$work/clipboard.txt") bytes, garbolin-table: $(wc -c <"$work/table.txt"); first difference: $(cmp "$work/table.txt" "$work/clipboard.txt" 2>&1)"
+  fi
+else
+  fail "the clipboard helper did not build: $(cat "$work/helper.log")"
 fi
 
 # A right click on "System language" opens its help bubble (the borderless
