@@ -15,6 +15,7 @@
 
 #include "OuterSize.h"
 #include "core/Preview.h"
+#include "widgets/ScreenEdges.h"
 #include "widgets/StandInFonts.h"
 #include "widgets/TPanel.h"
 
@@ -194,6 +195,8 @@ void TFormLetra::showBeside(QPoint pointer, QWidget& owner) {
                               : moveTargetForFrame(frameCorner, *this, frameMargins(owner)));
     belongTo(owner);
     show();
+    meetScreenEdges(*this, corner.x == screenSize.width() - outer.width(),
+                    corner.y == screenSize.height() - outer.height());
 }
 
 void TFormLetra::showBesideCell(std::optional<QPoint> pointer, const QRect& cell, QWidget& owner) {

@@ -3,7 +3,9 @@
 # Every caption fits its control: garbolin.exe under Wine at 96, 144 and
 # 192 DPI (the prefix's LogPixels), in English and in Spanish; in a picture
 # of each window the ink of a caption keeps clear of its control's edges,
-# and a label's text stays out of the control below it.
+# and a label's text stays out of the control below it. At each DPI the
+# preview shown from the screen's bottom-right corner meets the screen's
+# right and bottom edges with the frame that shows, no pixel beyond them.
 # Runs on the display with-xvfb.sh made, in the Wine prefix WINEPREFIX.
 # Usage: caption-tests.sh WINE WINESERVER GARBOLIN_EXE
 set -uo pipefail
@@ -49,6 +51,32 @@ check_inside() {
 click_at() { # WINDOW X Y [BUTTON], in design units
   xdotool mousemove --window "$1" $(($2 * scale_percent / 100)) $(($3 * scale_percent / 100)) \
     click "${4:-1}"
+}
+
+# Where a window and its visible frame are, as Windows reports them.
+window_frame=$work/window-frame.exe
+x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$window_frame" "$(dirname "$0")/window-frame.c" \
+  -luser32 -ldwmapi 2>"$work/helper.log" || fail "the window-frame helper did not build: $(cat "$work/helper.log")"
+
+# check_preview_at_corner: the preview, shown by a key with the pointer in
+# the screen's bottom-right corner, meets both edges exactly.
+check_preview_at_corner() {
+  local frame visible monitor
+  xdotool windowfocus --sync "$main_window" 2>/dev/null
+  click_at "$main_window" 200 420
+  eval "$(xdotool getdisplaygeometry --shell)"
+  xdotool mousemove $((WIDTH - 2)) $((HEIGHT - 2))
+  sleep 0.3
+  xdotool key a
+  sleep 1.5
+  frame=$("$wine_program" "$window_frame" " " 2>/dev/null | tr -d '\r')
+  visible=$(sed -n 's/^visible //p' <<<"$frame")
+  monitor=$(sed -n 's/^monitor //p' <<<"$frame")
+  if [ -n "$visible" ] && [ "$(cut -d' ' -f3,4 <<<"$visible")" = "$(cut -d' ' -f3,4 <<<"$monitor")" ]; then
+    pass "the preview's frame meets the screen's right and bottom edges at $dpi DPI ($language)"
+  else
+    fail "the preview at the screen's corner at $dpi DPI ($language): frame ${visible:-none}, screen ${monitor:-none}"
+  fi
 }
 
 for dpi in 96 144 192; do
@@ -99,9 +127,13 @@ for dpi in 96 144 192; do
       check_inside "The About box's OK" "$about" 432 240 67 25 5
       check_inside "The About box's address" "$about" 14 246 400 17
       check_inside "The About box's text" "$about" 14 102 490 130
+      xdotool windowfocus --sync "$about" 2>/dev/null
+      xdotool key Return
+      wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Acerca de Garbolin$' >/dev/null 2>&1"
     else
       fail "no About box at $dpi DPI ($language)"
     fi
+    check_preview_at_corner
     stop_program
   done
 done

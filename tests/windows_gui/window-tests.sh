@@ -423,6 +423,45 @@ else
   fail "after Exit the program's status is $exit_status"
 fi
 
+# check_compositions LANGUAGE: dead keys typed with real keys on the X
+# layout Wine follows, where the X server's input method composes them:
+# each "DEAD-KEY KEY CHARACTER" line of standard input, one after the
+# other, must select the composed character's own row, and the composed
+# letter's key-down must name its key as the key's own press does (not
+# VK_NONAME, which Wine gives the composed character).
+check_compositions() {
+  local language=$1 dead key character composed_row=0
+  focus_window "$main_window"
+  click_at 200 420
+  sleep 0.5
+  xdotool key e # the first key after the click shows only its hint
+  sleep 0.5
+  xdotool key e
+  sleep 0.5
+  status_bar "$work/status-e.png"
+  while read -r dead key character; do
+    focus_window "$main_window"
+    xdotool key "$dead"
+    sleep 0.4
+    xdotool key "$key"
+    sleep 0.6
+    if [ "$key" = e ]; then
+      status_bar "$work/status-composed.png"
+      if [ "$(compare -metric AE "$work/status-e.png" "$work/status-composed.png" null: 2>&1)" != 0 ]; then
+        fail "the key-down of $character composed with $dead ($language) does not name the E key"
+      fi
+    fi
+    click_at $((473 + 40)) $((104 + 12))
+    if wait_until 10 clipboard_starts_with "$character"$'\t'; then
+      composed_row=$((composed_row + 1))
+    else
+      fail "$dead, $key ($language) selects the row of $(clipboard_text | head -c 2), not of $character"
+    fi
+  done
+  [ "$composed_row" -gt 0 ] &&
+    pass "$composed_row compositions in a row with real dead keys ($language) each select their own row"
+}
+
 # --- Spanish: Wine takes the input language from the locale, not from the
 # X keyboard layout, so a Spanish locale gives the Spanish layout id; the X
 # layout decides which keys type what ---
@@ -450,10 +489,29 @@ if start_program es_ES.UTF-8; then
   else
     fail "after the ñ key, the clipboard holds: $(clipboard_text | od -An -c | tr -s ' ')"
   fi
+  check_compositions Spanish <<'CASES'
+dead_acute e é
+dead_grave a à
+dead_acute o ó
+dead_acute a á
+CASES
   end_program
   [ "$exit_status" = 0 ] || fail "after Exit the Spanish program's status is $exit_status"
 else
   fail "the window did not appear with a Spanish locale"
+fi
+
+# --- French: the same with the French X layout's dead keys ---
+if setxkbmap -layout fr 2>/dev/null && start_program fr_FR.UTF-8; then
+  check_compositions French <<'CASES'
+dead_circumflex e ê
+dead_circumflex a â
+dead_diaeresis e ë
+dead_circumflex o ô
+CASES
+  end_program
+else
+  fail "no French X layout, or the window did not appear with a French locale"
 fi
 
 echo "$passed passed, $failed failed"
