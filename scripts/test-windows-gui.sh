@@ -21,6 +21,11 @@ bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
   bash tests/windows_gui/window-tests.sh \
   "$wine_program" "$wineserver_program" "$windows_gui_program" "$windows_table_program"
 
+# Without Arial, the table drawn in the family of Arial's widths.
+bash scripts/with-xvfb.sh bash scripts/lib/wine-session.sh \
+  "$wine_program" "$wineserver_program" "$windows_gui_build_dir/wineprefix" \
+  bash tests/windows_gui/arial-fallback.sh "$wine_program" "$wineserver_program" "$windows_gui_program"
+
 # The zip: one folder, the licence, and notices for everything the linker
 # put into the programs.
 bash scripts/package-windows.sh

@@ -91,6 +91,25 @@ QString dialogFamily(SystemMatches& matches) {
     return drawnFamily(kDesignedDialogFamily, matches);
 }
 
+// The toolkit's answer for "Arial"; where the system lacks Arial and draws
+// a family not of Arial's widths for it (Windows draws its own default,
+// often a serif), the first installed family of Arial's widths, which the
+// font list starts with too.
+QString tableFamily(SystemMatches& matches) {
+    const QString drawn = drawnFamily(kDesignedTableFamily, matches);
+    if (arialMetricFamilies().contains(drawn, Qt::CaseInsensitive) ||
+        !systemInstalledFamily(kDesignedTableFamily).isEmpty()) {
+        return drawn;
+    }
+    for (const QString& compatible : arialMetricFamilies()) {
+        const QString installed = systemInstalledFamily(compatible);
+        if (!installed.isEmpty()) {
+            return installed;
+        }
+    }
+    return drawn;
+}
+
 struct StandIns {
     QString dialog;
     QString table;
@@ -102,7 +121,7 @@ const StandIns& standIns() {
         SystemMatches matches;
         StandIns found;
         found.dialog = dialogFamily(matches);
-        found.table = drawnFamily(kDesignedTableFamily, matches);
+        found.table = tableFamily(matches);
         return found;
     }();
     return kStandIns;
@@ -170,8 +189,16 @@ QFont installedFont(const QFont& designed) {
     static const bool kOutlineInstalled = QFontDatabase::hasFamily(kDialogOutlineFamily);
     if (kOutlineInstalled) {
         font.setFamily(kDialogOutlineFamily);
+        return font;
+    }
+    // Else Arial or a family of its widths, whose widths are close to the
+    // outline face's, else an outline face of the same name, where the
+    // system has one.
+    const QString arialWidths = installedFamily(kDesignedTableFamily);
+    if (sameFamily(arialWidths, kDesignedTableFamily) ||
+        arialMetricFamilies().contains(arialWidths, Qt::CaseInsensitive)) {
+        font.setFamily(arialWidths);
     } else {
-        // An outline face of the same name, where the system has one.
         font.setStyleStrategy(QFont::PreferOutline);
     }
     return font;

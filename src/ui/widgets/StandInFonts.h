@@ -43,7 +43,8 @@ bool rasterFaceDrawsAt(const std::vector<RasterFace>& faces, int characterHeight
 // cannot be drawn at the font's size on the primary screen, or the screen
 // scales the layout (a raster face keeps its own widths), its outline
 // family ("Microsoft Sans Serif" for "MS Sans Serif") at the same point
-// size, else an outline face of the same name where the system has one.
+// size, else Arial or the family of Arial's widths, else an outline face of
+// the same name where the system has one.
 QFont installedFont(const QFont& designed);
 
 // Gives the window and each of its widgets whose own font names a designed

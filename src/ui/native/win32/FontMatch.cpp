@@ -19,6 +19,12 @@ int CALLBACK collectRasterFace(const LOGFONTW* /*font*/, const TEXTMETRICW* metr
     return 1;
 }
 
+int CALLBACK takeFamilyName(const LOGFONTW* font, const TEXTMETRICW* /*metric*/, DWORD /*type*/,
+                            LPARAM name) {
+    *reinterpret_cast<QString*>(name) = QString::fromWCharArray(font->lfFaceName);
+    return 0;  // the first is enough
+}
+
 }  // namespace
 
 // The system lists a raster family once for each of its sizes.
@@ -37,8 +43,22 @@ std::vector<RasterFace> rasterFacesOf(const QString& family) {
     return faces;
 }
 
-QString systemInstalledFamily(const QString& /*family*/) {
-    return {};
+// The system's own name of an installed family: it enumerates the family
+// only where installed, which a font it is asked for does not show, since
+// it then draws another family under the name asked for.
+QString systemInstalledFamily(const QString& family) {
+    QString installed;
+    const std::wstring name = family.toStdWString();
+    if (name.empty() || name.size() >= LF_FACESIZE) {
+        return installed;
+    }
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    name.copy(wanted.lfFaceName, name.size());
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, takeFamilyName, reinterpret_cast<LPARAM>(&installed), 0);
+    ReleaseDC(nullptr, screen);
+    return installed;
 }
 
 struct SystemFontsReading::Reading {};
