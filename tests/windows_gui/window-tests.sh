@@ -426,9 +426,9 @@ fi
 # check_compositions LANGUAGE: dead keys typed with real keys on the X
 # layout Wine follows, where the X server's input method composes them:
 # each "DEAD-KEY KEY CHARACTER" line of standard input, one after the
-# other, must select the composed character's own row, and the composed
-# letter's key-down must name its key as the key's own press does (not
-# VK_NONAME, which Wine gives the composed character).
+# other, must show the dead key's key-down, select the composed character's
+# own row, and name the composed letter's key in its key-down as the key's
+# own press does (not VK_NONAME, which Wine gives the composed character).
 check_compositions() {
   local language=$1 dead key character composed_row=0
   focus_window "$main_window"
@@ -441,8 +441,13 @@ check_compositions() {
   status_bar "$work/status-e.png"
   while read -r dead key character; do
     focus_window "$main_window"
+    status_bar "$work/status-before.png"
     xdotool key "$dead"
     sleep 0.4
+    status_bar "$work/status-dead.png"
+    if [ "$(compare -metric AE "$work/status-before.png" "$work/status-dead.png" null: 2>&1)" = 0 ]; then
+      fail "the dead key $dead ($language) shows no key-down in the status bar"
+    fi
     xdotool key "$key"
     sleep 0.6
     if [ "$key" = e ]; then

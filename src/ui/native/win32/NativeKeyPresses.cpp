@@ -117,8 +117,9 @@ class Win32KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEv
         return key == -1 ? 0 : static_cast<UINT>(key & 0xFF);
     }
 
-    // A release with no key-down: the input method took the press. A
-    // release handed over a second time is left as it is.
+    // A release with no key-down: the input method took the press (a dead
+    // key's, or that of the key after it). A release handed over a second
+    // time is left as it is.
     void keyReleased(MSG& msg) {
         if (msg.wParam == lastRelease_.first && msg.lParam == lastRelease_.second) {
             return;
@@ -130,8 +131,26 @@ class Win32KeyPressFilter final : public KeyPressWatch, public QAbstractNativeEv
             composedDown_ = false;
             down_.reset(VK_NONAME);
             msg.wParam = VK_NONAME;
+        } else if (key >= VK_OEM_1 && key <= VK_OEM_8) {
+            raiseKeptDeadKey(msg);
         }
         lastRelease_ = {msg.wParam, msg.lParam};
+    }
+
+    // The release of a punctuation key (where the layouts have their dead
+    // keys) whose press never came: the input method took a dead key's
+    // press, and Wine's keyboard calls do not tell the key for a dead one.
+    // Its key-down is raised now, as for the key-down and dead character
+    // that Windows sends for a dead key.
+    void raiseKeptDeadKey(const MSG& release) {
+        constexpr LPARAM kReleaseBits = static_cast<LPARAM>(0xC0000000U);
+        MSG press = release;
+        press.message = WM_KEYDOWN;
+        press.lParam = release.lParam & ~kReleaseBits;
+        read(press);
+        press.message = WM_DEADCHAR;
+        press.wParam = 0;
+        read(press);
     }
 
     static constexpr LPARAM kScanCodeBits = 0x01FF0000;
