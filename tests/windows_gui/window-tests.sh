@@ -318,9 +318,11 @@ if x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$read_clipboard" \
     xdotool key y
     wait_until 10 has_no_window_named '^Warning$'
   fi
-  sleep 0.5
-  "$wine_program" "$read_clipboard" >"$work/clipboard.txt" 2>/dev/null
-  if [ -s "$work/table.txt" ] && cmp -s "$work/table.txt" "$work/clipboard.txt"; then
+  windows_clipboard_is_table() {
+    "$wine_program" "$read_clipboard" >"$work/clipboard.txt" 2>/dev/null
+    [ -s "$work/table.txt" ] && cmp -s "$work/table.txt" "$work/clipboard.txt"
+  }
+  if wait_until 10 windows_clipboard_is_table; then
     pass "Select All and Copy put garbolin-table's bytes on the Windows clipboard ($(wc -c <"$work/clipboard.txt") bytes)"
   else
     fail "the Windows clipboard after Select All and Copy: $(wc -c <"$work/clipboard.txt") bytes, garbolin-table: $(wc -c <"$work/table.txt"); first difference: $(cmp "$work/table.txt" "$work/clipboard.txt" 2>&1)"
