@@ -310,7 +310,9 @@ if x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$read_clipboard" \
   focus_window "$main_window"
   click_at 100 200 3
   sleep 0.5
-  xdotool key Down Down Down Right Down Return
+  # From the menu's end, past "Copy character" and "Dead keys", to
+  # "Select", then its second item, "All".
+  xdotool key Up Up Up Right Down Return
   sleep 0.3
   click_at $((473 + 40)) $((104 + 12))
   if wait_until 10 has_window_named '^Warning$'; then
