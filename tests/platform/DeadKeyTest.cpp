@@ -269,7 +269,9 @@ std::unique_ptr<LinuxServices> servicesWithComposeKey(const std::string& layout)
     auto keyboard = linux_backend::keyboardFromNames({"", "pc105", layout, "", "compose:ralt"});
     EXPECT_TRUE(keyboard.has_value()) << layout;
     return std::make_unique<LinuxServices>(
-        std::move(keyboard), fixedEnvironment({{"LANG", "en_US.UTF-8"}, {"PATH", "/nonexistent"}}));
+        std::move(keyboard), fixedEnvironment({{"LANG", "en_US.UTF-8"},
+                                               {"PATH", "/nonexistent"},
+                                               {"XLOCALEDIR", GARBOLIN_TEST_LOCALE}}));
 }
 
 // What a compose state makes of the keysyms, or 0 while it composes or

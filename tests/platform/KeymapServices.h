@@ -97,7 +97,8 @@ inline std::unique_ptr<linux_backend::LinuxServices> servicesForLayout(
     const std::string& lang = "es_ES.UTF-8") {
     return std::make_unique<linux_backend::LinuxServices>(
         keptKeyboard({layout, variant}),
-        fixedEnvironment({{"LANG", lang}, {"PATH", "/nonexistent"}}));
+        fixedEnvironment(
+            {{"LANG", lang}, {"PATH", "/nonexistent"}, {"XLOCALEDIR", GARBOLIN_TEST_LOCALE}}));
 }
 
 // A key of a PC keyboard with 105 keys, as the tests know it: its XKB
