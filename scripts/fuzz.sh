@@ -55,6 +55,7 @@ cmake --preset fuzz -B "$fuzz_build_dir" >/dev/null
 cmake --build "$fuzz_build_dir" -j "$jobs" --target "${chosen[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$garbolin_root/fuzz/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$fuzz_build_dir/artifacts" "$fuzz_build_dir/logs"
 pids=()
 for target in "${chosen[@]}"; do
