@@ -1,0 +1,152 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program natively on Wayland in a mutter session nested on an Xvfb
+(mutter-test.sh), typed on with xdotool and read through AT-SPI and the
+Xvfb's pixels: the Spanish window of an es layout, a key's row, the
+preview (a subsurface of the main window), the "What is this?" bubble (a
+popup of the main window) above it with the preview kept, and the close
+key.
+
+Usage: mutter_check.py MUTTER PROGRAM
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessible_tree import find  # noqa: E402
+
+failures = []
+TEAL = bytes((0, 128, 128))
+AQUA = bytes((0, 255, 255))
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL (mutter): %s" % what, file=sys.stderr)
+    return condition
+
+
+def wait_for(predicate, seconds=10.0):
+    end = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.1)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=False)
+    time.sleep(0.4)
+
+
+def screen():
+    """The Xvfb's pixels: (width, height, RGB bytes)."""
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                          capture_output=True, timeout=20).stdout
+    fields = data.split(maxsplit=4)
+    return int(fields[1]), int(fields[2]), fields[4]
+
+
+def runs_of(colour, length):
+    """How many screen rows hold a run of `length` pixels of `colour`."""
+    width, height, pixels = screen()
+    run = colour * length
+    count = 0
+    for y in range(height):
+        row = pixels[3 * y * width:3 * (y + 1) * width]
+        at = row.find(run)
+        while at >= 0 and at % 3 != 0:
+            at = row.find(run, at + 1)
+        count += at >= 0
+    return count
+
+
+def application(pid):
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def current_row(table):
+    cells = table.queryTable()
+    for row in range(256):
+        if cells.getAccessibleAt(row, 1).getState().contains(pyatspi.STATE_FOCUSED):
+            return row
+    return None
+
+
+def main():
+    signal.alarm(200)
+    mutter, program = sys.argv[1], sys.argv[2]
+    subprocess.run(["setxkbmap", "es"], check=True)
+    log = open(os.path.join(os.environ["XDG_RUNTIME_DIR"], "mutter.log"), "w")
+    compositor = subprocess.Popen([mutter, "--nested", "--wayland", "--wayland-display",
+                                   "garbolin-mutter"], stdout=log, stderr=subprocess.STDOUT)
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "garbolin-mutter")
+    if not check(wait_for(lambda: os.path.exists(socket), 30), "mutter starts"):
+        compositor.kill()
+        sys.exit(1)
+    check(wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 30),
+          "the accessibility registry answers")
+    env = dict(os.environ, WAYLAND_DISPLAY="garbolin-mutter", QT_QPA_PLATFORM="wayland",
+               LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    running = subprocess.Popen([program], env=env)
+    try:
+        app = wait_for(lambda: application(running.pid), 30)
+        table = wait_for(lambda: app and find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE))
+        if check(table is not None, "the program shows its table"):
+            time.sleep(1)
+            header = table.queryTable().getColumnHeader(1)
+            check(header is not None and header.name == "Carácter",
+                  "the window speaks Spanish: %r" % (header.name if header else None))
+            check(table.queryTable().getAccessibleAt(241, 2).name == "Ñ", "ñ's key is Ñ")
+            strips = runs_of(TEAL, 100)
+            key("ntilde")
+            check(wait_for(lambda: current_row(table) == 241, 5),
+                  "ñ selects code 241, not %r" % current_row(table))
+            # The preview's title strip and border.
+            shown = wait_for(lambda: runs_of(TEAL, 100) > strips, 5)
+            check(shown, "the preview shows")
+            # "What is this?", the grid menu's first item: a bubble above
+            # the preview, which stays.
+            key("Menu")
+            key("Return")
+            check(wait_for(lambda: runs_of(AQUA, 100) > 10, 5), "the bubble opens")
+            check(runs_of(TEAL, 100) > strips, "the preview stays while the bubble is open")
+            key("Escape")
+            check(wait_for(lambda: runs_of(AQUA, 100) == 0, 5), "Escape closes the bubble")
+        key("alt+F4")
+        try:
+            status = running.wait(10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, "closing the window ends the program with status 0, not %r" % status)
+    finally:
+        if running.poll() is None:
+            running.kill()
+        compositor.terminate()
+        compositor.wait(10)
+    if failures:
+        sys.exit(1)
+    print("mutter (native): the Spanish window, ñ's row, the preview, a bubble with the "
+          "preview kept, Escape and the close key read right")
+
+
+if __name__ == "__main__":
+    main()
