@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program natively on Wayland in a mutter session nested on an Xvfb
-(mutter-test.sh), typed on with xdotool and read through AT-SPI and the
+"""The program natively on Wayland in a mutter or KWin session nested on an
+Xvfb (nested-test.sh), typed on with xdotool and read through AT-SPI and the
 Xvfb's pixels: the Spanish window of an es layout, a key's row, the
 preview (a subsurface of the main window), the "What is this?" bubble (a
 popup of the main window) above it with the preview kept, and the close
 key.
 
-Usage: mutter_check.py MUTTER PROGRAM
+Usage: nested_check.py mutter|kwin COMPOSITOR PROGRAM
 """
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -22,6 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from accessible_tree import find  # noqa: E402
 
 failures = []
+KIND = sys.argv[1] if len(sys.argv) > 1 else "mutter"
 TEAL = bytes((0, 128, 128))
 AQUA = bytes((0, 255, 255))
 
@@ -29,7 +31,7 @@ AQUA = bytes((0, 255, 255))
 def check(condition, what):
     if not condition:
         failures.append(what)
-        print("FAIL (mutter): %s" % what, file=sys.stderr)
+        print("FAIL (%s): %s" % (KIND, what), file=sys.stderr)
     return condition
 
 
@@ -92,18 +94,39 @@ def current_row(table):
 
 def main():
     signal.alarm(200)
-    mutter, program = sys.argv[1], sys.argv[2]
+    compositor_path, program = sys.argv[2], sys.argv[3]
+    runtime = os.environ["XDG_RUNTIME_DIR"]
+    # xdotool finds the keys of the Xvfb's layout; mutter takes it too, KWin
+    # its own configuration's.
     subprocess.run(["setxkbmap", "es"], check=True)
-    log = open(os.path.join(os.environ["XDG_RUNTIME_DIR"], "mutter.log"), "w")
-    compositor = subprocess.Popen([mutter, "--nested", "--wayland", "--wayland-display",
-                                   "garbolin-mutter"], stdout=log, stderr=subprocess.STDOUT)
-    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "garbolin-mutter")
-    if not check(wait_for(lambda: os.path.exists(socket), 30), "mutter starts"):
+    log = open(os.path.join(runtime, "compositor.log"), "w")
+    socket_name = "garbolin-" + KIND
+    env = dict(os.environ)
+    if KIND == "kwin":
+        config = os.path.join(runtime, "config")
+        os.makedirs(config)
+        with open(os.path.join(config, "kxkbrc"), "w") as kxkbrc:
+            kxkbrc.write("[Layout]\nLayoutList=es\nUse=true\n")
+        # The screen locker could not be unlocked without logind.
+        with open(os.path.join(config, "kscreenlockerrc"), "w") as locker:
+            locker.write("[Daemon]\nAutolock=false\n")
+        env["XDG_CONFIG_HOME"] = config
+        # A copy without the file capability a container refuses to run,
+        # under the name KWin expects.
+        copy = os.path.join(runtime, "kwin_wayland")
+        shutil.copy(compositor_path, copy)
+        command = [copy, "--x11-display", os.environ["DISPLAY"], "--width", "1024", "--height",
+                   "768", "--socket", socket_name]
+    else:
+        command = [compositor_path, "--nested", "--wayland", "--wayland-display", socket_name]
+    compositor = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=env)
+    socket = os.path.join(runtime, socket_name)
+    if not check(wait_for(lambda: os.path.exists(socket), 30), "%s starts" % KIND):
         compositor.kill()
         sys.exit(1)
     check(wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 30),
           "the accessibility registry answers")
-    env = dict(os.environ, WAYLAND_DISPLAY="garbolin-mutter", QT_QPA_PLATFORM="wayland",
+    env = dict(os.environ, WAYLAND_DISPLAY=socket_name, QT_QPA_PLATFORM="wayland",
                LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     running = subprocess.Popen([program], env=env)
@@ -144,8 +167,8 @@ def main():
         compositor.wait(10)
     if failures:
         sys.exit(1)
-    print("mutter (native): the Spanish window, ñ's row, the preview, a bubble with the "
-          "preview kept, Escape and the close key read right")
+    print("%s (native): the Spanish window, ñ's row, the preview, a bubble with the "
+          "preview kept, Escape and the close key read right" % KIND)
 
 
 if __name__ == "__main__":
