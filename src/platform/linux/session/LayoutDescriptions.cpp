@@ -141,16 +141,8 @@ std::shared_future<std::shared_ptr<rxkb_context>> systemRegistry() {
     Registry::get();
     static const std::shared_future<std::shared_ptr<rxkb_context>> kReading =
         std::async(std::launch::async, [] {
-            RegistryPtr registry = parsed(newRegistry(kRegistryFlags));
-            if (!registry) {
-                return std::shared_ptr<rxkb_context>();
-            }
-            // The call itself, not Registry::get(): the loaded calls, made
-            // on this thread after the reading began, are released before
-            // it at exit. The library stays loaded.
-            return std::shared_ptr<rxkb_context>(
-                registry.release(),
-                [unref = Registry::get()->contextUnref](rxkb_context* context) { unref(context); });
+            return std::shared_ptr<rxkb_context>(parsed(newRegistry(kRegistryFlags)).release(),
+                                                 RegistryUnref{});
         }).share();
     return kReading;
 }
