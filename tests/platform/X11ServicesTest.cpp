@@ -12,10 +12,14 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "base/NativeKeyInput.h"
 #include "core/InterfaceLanguage.h"
 #include "core/KeyColumn.h"
 #include "core/KeyboardPanel.h"
@@ -157,6 +161,40 @@ TEST(XServer, LayoutHandleFollowsTheLayoutOfTheMomentAndTheTableStays) {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     EXPECT_FALSE(xcb_connection_has_error(connection));
     xcb_disconnect(connection);
+}
+
+// On the program's own connection the services read the key presses from
+// the events handed to them: a press to the active window, with the
+// keysym that the server's keymap gives the key at the press's modifiers;
+// none to another window, or while no window of the program is active.
+// Services that connect by themselves see no presses.
+TEST(XServer, KeyInputKeepsThePressesToTheActiveWindow) {
+    setServerLayout({"es"});
+    EXPECT_EQ(createPlatformServices()->nativeKeyInput(), nullptr);
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    ASSERT_FALSE(xcb_connection_has_error(connection));
+    {
+        const auto services = createPlatformServices({nullptr, connection, screen});
+        NativeKeyInput* input = services->nativeKeyInput();
+        ASSERT_NE(input, nullptr);
+        input->prepare();
+        xcb_key_press_event_t press{};
+        press.response_type = XCB_KEY_PRESS;
+        press.detail = 47;  // AC10, Ñ with Shift on the Spanish layout
+        press.state = 1;    // Shift
+        press.event = 42;
+        for (const std::uintptr_t activeWindow : {42U, 0U, 43U}) {
+            input->windowSystemEvent(&press, activeWindow);
+        }
+        press.state = 0;
+        input->windowSystemEvent(&press, 42);
+        EXPECT_EQ(input->takeKeyPresses(),
+                  (std::vector<NativeKeyPress>{{47, XKB_KEY_Ntilde}, {47, XKB_KEY_ntilde}}));
+        EXPECT_TRUE(input->takeKeyPresses().empty());
+    }
+    xcb_disconnect(connection);
+    setServerLayout({"us"});
 }
 
 // A program that prints and ends reads the layout at its start alone: a
