@@ -109,7 +109,13 @@ class MenuItem : public QAccessibleInterface, public QAccessibleActionInterface 
         menu_->hide();
         action_->trigger();
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    // The item's key, as screen readers read a binding: "mnemonic;path;key".
+    QStringList keyBindingsForAction(const QString&) const override {
+        if (!isValid() || action_->shortcut().isEmpty()) {
+            return {};
+        }
+        return {QStringLiteral(";;") + action_->shortcut().toString(QKeySequence::NativeText)};
+    }
 
   private:
     QPointer<QMenu> menu_;
