@@ -22,7 +22,7 @@ packages[run]="cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxkbregistry-dev libxcb1-dev libxcb-xkb-dev libxcb-randr0-dev libwayland-dev xkb-data
   libicu-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-liberation2"
-why[test]="for the tests (GoogleTest, Google Benchmark, the start-up benchmark's X DAMAGE and XTEST libraries, fontTools and ascii, Xvfb and X tools (xprop, xwininfo), weston, sway with XWayland and the Wayland clipboard and screenshot tools, mutter, KWin and ImageMagick for their sessions, clang-format, desktop file and Debian package checks, the accessibility bus with pyatspi, a window manager, Qt's GTK 3 theme for the sanitizer run on a GNOME-like desktop)"
+why[test]="for the tests (GoogleTest, Google Benchmark, the start-up benchmark's X DAMAGE and XTEST libraries, fontTools and ascii, Xvfb and X tools (xprop, xwininfo), weston, sway with XWayland and the Wayland clipboard and screenshot tools, mutter, KWin and ImageMagick for their sessions, clang-format, desktop file and Debian package checks, the accessibility bus with pyatspi, a window manager, Qt's GTK 3 theme for the sanitizer run and the AT-SPI check on a GNOME-like desktop)"
 packages[test]="libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-xkb-utils x11-utils xdotool xclip weston
   sway xwayland x11-xserver-utils wl-clipboard wayland-protocols libwayland-bin grim

@@ -15,6 +15,7 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "OneAccessibleApplication.h"
 #include "SafeEnvironment.h"
 #include "ServerProbes.h"
 #include "StandardStreams.h"
@@ -87,12 +88,14 @@ int main(int argc, char** argv) {
     if (const auto note = garbolin::app::leaveSilentSessionBus()) {
         std::fprintf(stderr, "garbolin: %s\n", note->c_str());
     }
+    garbolin::app::OneAccessibleApplication oneAccessibleApplication;
     // Fontconfig reads its configuration and font caches while the toolkit
     // connects to the display and the services start.
     garbolin::ui::SystemFontsReading fontsReading;
     const QtMessageHandler previous = qInstallMessageHandler(reportDisplayFailure);
     garbolin::ui::TApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    oneAccessibleApplication.release();
     toolkitMessages().clear();
     // The toolkit has taken its own options out of the arguments.
     const garbolin::app::CommandLine options = garbolin::app::parseCommandLine(argc, argv);

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the running program's accessibility tree through AT-SPI: the main
-window as a named frame, the named table with its header, its cells as its
+"""Reads the running program's accessibility tree through AT-SPI: the program
+as one application, the main window as a named frame, the named table with its header, its cells as its
 children and a row's cells, the current cell after a key press (and
 the events that told of it), the status bar's text and the preview's name."""
 
@@ -25,15 +25,21 @@ def check(condition, what):
         print("FAIL: " + what, file=sys.stderr)
 
 
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
+def applications(pid):
+    """The applications on the bus that belong to process pid."""
+    found = []
+    for app in pyatspi.Registry.getDesktop(0):
         try:
             if app is not None and app.get_process_id() == pid:
-                return app
+                found.append(app)
         except Exception:
             continue
-    return None
+    return found
+
+
+def loads_gtk_theme(pid):
+    with open("/proc/%d/maps" % pid, encoding="utf-8", errors="replace") as maps:
+        return "libqgtk3" in maps.read()
 
 
 def main():
@@ -51,16 +57,26 @@ def main():
 
 
 def run(program):
+    apps = []
     app = None
     table = None
     for _ in range(100):
-        app = application(program.pid)
-        if app is not None:
+        apps = applications(program.pid)
+        for app in apps:
             table = find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
             if table is not None:
                 break
+        if table is not None:
+            break
         time.sleep(0.1)
-    check(app is not None, "the program is on the accessibility bus")
+    check(bool(apps), "the program is on the accessibility bus")
+    # Once: GTK, which the toolkit's GTK theme starts, must not add an
+    # empty application of its own, which a screen reader could take for
+    # the program.
+    check(len(apps) == 1, "the program is on the accessibility bus once: %r"
+          % [(a.name, a.get_toolkit_name()) for a in apps])
+    if "GNOME" in os.environ.get("XDG_CURRENT_DESKTOP", "").split(":"):
+        check(loads_gtk_theme(program.pid), "the toolkit loaded its GTK 3 theme")
     check(table is not None, "the grid reads as a table")
     if table is None:
         return
