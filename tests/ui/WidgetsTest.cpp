@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "TestPrinting.h"
+#include "widgets/ClipboardText.h"
 #include "widgets/PaintingSettled.h"
 #include "widgets/StandInFonts.h"
 #include "widgets/TComboBox.h"
@@ -95,6 +97,29 @@ class EventProbe : public QObject {
 class WidgetsTest : public QObject {
     Q_OBJECT
   private slots:
+    // A copy made while another of the program's windows has the keyboard
+    // (a menu's popup: a Wayland compositor takes the clipboard only from
+    // the focused surface) reaches the clipboard once the owner has it
+    // again; one made from the focused owner at once.
+    void clipboardTextWaitsForItsOwnersFocus() {
+        QWidget owner;
+        QWidget other;
+        for (QWidget* window : {&owner, &other}) {
+            window->resize(100, 50);
+            window->show();
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        other.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
+        garbolin::ui::setClipboardText(&owner, QStringLiteral("ñ"));
+        QTest::qWait(50);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        owner.activateWindow();
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ñ"));
+        garbolin::ui::setClipboardText(&owner, QStringLiteral("a"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
+    }
+
     void mouseClickRaisesClickOnReleaseBelowTheHeader() {
         GridFixture f;
         QWidget* viewport = f.grid.viewport();

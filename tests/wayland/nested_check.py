@@ -3,8 +3,8 @@
 Xvfb (nested-test.sh), typed on with xdotool and read through AT-SPI and the
 Xvfb's pixels: the Spanish window of an es layout, a key's row, the
 preview (a subsurface of the main window), the "What is this?" bubble (a
-popup of the main window) above it with the preview kept, and the close
-key.
+popup of the main window) with the preview kept, "Copy character" chosen
+from the menu by keys, and the close key.
 
 Usage: nested_check.py mutter|kwin COMPOSITOR PROGRAM
 """
@@ -69,6 +69,12 @@ def runs_of(colour, length):
             at = row.find(run, at + 1)
         count += at >= 0
     return count
+
+
+def clipboard(display):
+    env = dict(os.environ, WAYLAND_DISPLAY=display)
+    return subprocess.run(["wl-paste", "--no-newline"], capture_output=True, timeout=10,
+                          env=env).stdout.decode("utf-8", "replace")
 
 
 def application(pid):
@@ -154,6 +160,13 @@ def main():
             check(runs_of(TEAL, 100) > strips, "the preview stays while the bubble is open")
             key("Escape")
             check(wait_for(lambda: runs_of(AQUA, 100) == 0, 5), "Escape closes the bubble")
+            # "Copy character", the grid menu's last item, chosen by keys.
+            key("Menu")
+            key("Up")
+            key("Return")
+            check(wait_for(lambda: clipboard(socket_name) == "ñ", 5),
+                  "Copy character from the menu puts ñ on the clipboard: %r"
+                  % clipboard(socket_name))
         key("alt+F4")
         try:
             status = running.wait(10)
@@ -168,7 +181,8 @@ def main():
     if failures:
         sys.exit(1)
     print("%s (native): the Spanish window, ñ's row, the preview, a bubble with the "
-          "preview kept, Escape and the close key read right" % KIND)
+          "preview kept, Escape, the menu's Copy character and the close key read right"
+          % KIND)
 
 
 if __name__ == "__main__":
