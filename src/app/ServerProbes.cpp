@@ -119,8 +119,10 @@ std::optional<std::string> silentDisplayReason(const Environment& environment) {
 #endif
 }
 
-std::optional<std::string> leaveSilentSessionBus(std::chrono::milliseconds patience) {
+std::optional<std::string> leaveSilentSessionBus(const std::function<void()>& beforeChange,
+                                                 std::chrono::milliseconds patience) {
 #ifdef _WIN32
+    (void)beforeChange;
     (void)patience;
     return std::nullopt;
 #else
@@ -171,6 +173,7 @@ std::optional<std::string> leaveSilentSessionBus(std::chrono::milliseconds patie
     if (answered) {
         return std::nullopt;
     }
+    beforeChange();
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     return "the session bus at " + printableText(named) + " does not answer; going on without it";
 #endif

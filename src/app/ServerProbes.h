@@ -7,6 +7,7 @@
 // from ever appearing.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,11 @@ std::optional<std::string> silentDisplayReason(const Environment& environment);
 // When the session bus of DBUS_SESSION_BUS_ADDRESS (a Unix socket) takes
 // the connection and does not answer its first words within `patience`:
 // the address is set to name no bus, as with none, and a line says so.
-// Nothing otherwise, and on Windows.
-std::optional<std::string> leaveSilentSessionBus(std::chrono::milliseconds patience = kBusPatience);
+// Nothing otherwise, and on Windows. `beforeChange` runs first: the threads
+// that read the environment meanwhile end there.
+std::optional<std::string> leaveSilentSessionBus(
+    const std::function<void()>& beforeChange = [] {},
+    std::chrono::milliseconds patience = kBusPatience);
 
 // The Unix socket of a bus address's first entry: its path, or for an
 // abstract socket a zero byte and its name; nothing for another kind.

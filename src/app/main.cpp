@@ -80,18 +80,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
         return EXIT_FAILURE;
     }
+    garbolin::app::OneAccessibleApplication oneAccessibleApplication;
+    // Fontconfig reads its configuration and font caches, which the first
+    // frame waits for, while the servers are probed, the toolkit connects
+    // to the display and the services start.
+    garbolin::ui::SystemFontsReading fontsReading;
     // The toolkit would wait for ever on a server that does not answer.
     if (const auto reason = garbolin::app::silentDisplayReason(garbolin::processEnvironment())) {
         std::fprintf(stderr, "garbolin: %s\n", reason->c_str());
         return EXIT_FAILURE;
     }
-    if (const auto note = garbolin::app::leaveSilentSessionBus()) {
+    // Fontconfig reads the environment: it has finished before the bus
+    // address changes.
+    if (const auto note =
+            garbolin::app::leaveSilentSessionBus([&fontsReading] { fontsReading.wait(); })) {
         std::fprintf(stderr, "garbolin: %s\n", note->c_str());
     }
-    garbolin::app::OneAccessibleApplication oneAccessibleApplication;
-    // Fontconfig reads its configuration and font caches while the toolkit
-    // connects to the display and the services start.
-    garbolin::ui::SystemFontsReading fontsReading;
     const QtMessageHandler previous = qInstallMessageHandler(reportDisplayFailure);
     garbolin::ui::TApplication application(argc, argv);
     qInstallMessageHandler(previous);
