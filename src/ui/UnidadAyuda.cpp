@@ -105,7 +105,7 @@ void showHelpBubble(QWidget* mainWindow, const QWidget* fontList, core::Bubble b
     form->resize(frame.width, frame.height);
 
     const QPointer<TForm2> alive = form.get();
-    keepAboveTopMostWindows(*form);
+    const TopMostWindowsLowered lowered;
     if (popup) {
         // A popup takes every input while it is open, and gets its keys
         // through its owner's surface, which a modal showing would block.

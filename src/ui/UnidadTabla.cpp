@@ -666,7 +666,7 @@ void TASCII::Sloimprimibles1Click() {
 
 void TASCII::SpeedButton1Click() {
     TForm1 about(this, services_.keyboardLayout());
-    keepAboveTopMostWindows(about);
+    const TopMostWindowsLowered lowered;
     about.exec();
 }
 

@@ -148,7 +148,8 @@ class PreviewWindowTest : public QObject {
     }
 
     // The program's own boxes open above the top-most preview and can be
-    // read and answered whole.
+    // read and answered whole; the preview leaves the top band for as long
+    // as a box is up.
     void dialogsOpenAboveThePreview_data() {
         QTest::addColumn<int>("dialog");
         QTest::newRow("message box") << 0;
@@ -161,6 +162,8 @@ class PreviewWindowTest : public QObject {
         showBoth(h);
         QList<WId> order;
         WId opened = 0;
+        QString boxState;
+        QString previewState;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             QVERIFY(box != nullptr);
@@ -169,6 +172,8 @@ class PreviewWindowTest : public QObject {
             QTRY_VERIFY(stackingOrder().contains(opened));
             QTest::qWait(200);
             order = stackingOrder();
+            boxState = run("xprop", {"-id", windowId(*box), "_NET_WM_STATE"});
+            previewState = run("xprop", {"-id", windowId(h.preview), "_NET_WM_STATE"});
             box->close();
         });
         switch (dialog) {
@@ -193,9 +198,16 @@ class PreviewWindowTest : public QObject {
         const qsizetype preview = order.indexOf(h.preview.winId());
         QVERIFY2(preview >= 0, "the preview is not managed");
         QVERIFY2(order.indexOf(opened) > preview, "the dialog opened below the preview");
-        // The preview stays top-most once the box is gone.
-        const QString state = run("xprop", {"-id", windowId(h.preview), "_NET_WM_STATE"});
-        QVERIFY2(state.contains(QStringLiteral("_NET_WM_STATE_ABOVE")), qPrintable(state));
+        // Neither is above other programs while the box is up: the box would
+        // cover a program the user switches to.
+        const QString above = QStringLiteral("_NET_WM_STATE_ABOVE");
+        QVERIFY2(!boxState.contains(above), qPrintable(boxState));
+        QVERIFY2(!previewState.contains(above), qPrintable(previewState));
+        // The preview is top-most again once the box is gone.
+        QString state;
+        QTRY_VERIFY2(
+            (state = run("xprop", {"-id", windowId(h.preview), "_NET_WM_STATE"})).contains(above),
+            qPrintable(state));
     }
 };
 

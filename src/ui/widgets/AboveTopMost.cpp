@@ -2,25 +2,39 @@
 #include "AboveTopMost.h"
 
 #include <QApplication>
-#include <QWidget>
 
 namespace garbolin::ui {
 
-bool topMostWindowShown(const QWidget* except) {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget* window : windows) {
-        if (window != except && window->isVisible() &&
-            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-            return true;
-        }
-    }
-    return false;
+namespace {
+
+// Marks a window a box has taken out of the top band, so that a box opened
+// from that box leaves it to the outer one to put back.
+constexpr char kLoweredProperty[] = "garbolinLoweredFromTop";
+
+bool lowered(const QWidget& window) {
+    return window.property(kLoweredProperty).toBool();
 }
 
-void keepAboveTopMostWindows(QWidget& dialog) {
-    // A window mapped later in the same layer stacks above the earlier one.
-    if (topMostWindowShown(&dialog)) {
-        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}  // namespace
+
+TopMostWindowsLowered::TopMostWindowsLowered() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && !lowered(*window) &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            keepOnTop(*window, false);
+            window->setProperty(kLoweredProperty, true);
+            lowered_.append(window);
+        }
+    }
+}
+
+TopMostWindowsLowered::~TopMostWindowsLowered() {
+    for (const QPointer<QWidget>& window : lowered_) {
+        if (window) {
+            window->setProperty(kLoweredProperty, QVariant());
+            keepOnTop(*window, true);
+        }
     }
 }
 

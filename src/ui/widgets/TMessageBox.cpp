@@ -35,13 +35,13 @@ QMessageBox::StandardButton showQtMessageBox(QWidget* owner, const MessageBoxReq
             }
         }
     }
-    keepAboveTopMostWindows(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
 
 QMessageBox::StandardButton showMessageBox(QWidget* owner, const MessageBoxRequest& request) {
+    const TopMostWindowsLowered lowered;
     if (const auto pressed = showNativeMessageBox(owner, request)) {
         return *pressed;
     }

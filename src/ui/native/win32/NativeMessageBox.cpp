@@ -3,10 +3,8 @@
 
 #include <windows.h>
 
-#include <QApplication>
 #include <array>
 #include <string>
-#include <vector>
 
 namespace garbolin::ui {
 
@@ -72,39 +70,6 @@ QMessageBox::StandardButton buttonOfResult(int result) {
     }
 }
 
-// The program's top-most windows (the preview) taken out of the top-most
-// band while a message box is up, and put back after: the box, owned by the
-// main window, then opens above them by the ordinary stacking of a new
-// active window, which every system keeps, where MB_TOPMOST alone is not
-// always honoured. The preview stays just above the other windows.
-class TopMostWindowsLowered {
-  public:
-    TopMostWindowsLowered() {
-        for (const QWidget* window : QApplication::topLevelWidgets()) {
-            const auto handle = reinterpret_cast<HWND>(window->internalWinId());
-            if (handle != nullptr && window->isVisible() &&
-                (GetWindowLongPtrW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) {
-                SetWindowPos(handle, HWND_NOTOPMOST, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                lowered_.push_back(handle);
-            }
-        }
-    }
-    ~TopMostWindowsLowered() {
-        for (HWND handle : lowered_) {
-            if (IsWindow(handle) != 0) {
-                SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            }
-        }
-    }
-    TopMostWindowsLowered(const TopMostWindowsLowered&) = delete;
-    TopMostWindowsLowered& operator=(const TopMostWindowsLowered&) = delete;
-
-  private:
-    std::vector<HWND> lowered_;
-};
-
 }  // namespace
 
 std::optional<QMessageBox::StandardButton> showNativeMessageBox(QWidget* owner,
@@ -128,7 +93,6 @@ std::optional<QMessageBox::StandardButton> showNativeMessageBox(QWidget* owner,
         }
         const std::wstring text = request.text.toStdWString();
         const std::wstring caption = request.caption.toStdWString();
-        const TopMostWindowsLowered lowered;
         return buttonOfResult(MessageBoxW(ownerWindow, text.c_str(), caption.c_str(), style));
     }
     return std::nullopt;
