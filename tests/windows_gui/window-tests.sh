@@ -338,6 +338,11 @@ fi
 click_at $((470 + 20)) $((160 + 6)) 3
 if wait_until 10 has_window_named '^(Help|Ayuda)$'; then
   bubble=$(window_named '^(Help|Ayuda)$')
+  if above "${preview:-none}" "$bubble"; then
+    pass "the help bubble opens above the preview"
+  else
+    fail "the help bubble opens beneath the preview"
+  fi
   eval "$(xdotool getwindowgeometry --shell "$bubble")"
   xdotool mousemove --window "$bubble" $((WIDTH / 2)) $((HEIGHT - 12)) click 1
   if wait_until 10 has_no_window_named '^(Help|Ayuda)$'; then
@@ -364,6 +369,11 @@ fi
 # The About box opens on its button and closes with Enter.
 click_at $((537 + 44)) $((381 + 12))
 if wait_until 10 has_window_named '^Acerca de Garbolin$'; then
+  if above "${preview:-none}" "$(window_named '^Acerca de Garbolin$')"; then
+    pass "the About box opens above the preview"
+  else
+    fail "the About box opens beneath the preview"
+  fi
   focus_window "$(window_named '^Acerca de Garbolin$')"
   xdotool key Return
   if wait_until 10 has_no_window_named '^Acerca de Garbolin$'; then
